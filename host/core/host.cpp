@@ -1,0 +1,63 @@
+#include "host/core/host.h"
+
+#include <stdexcept>
+
+#include "host/plugins/plugin_manager.h"
+#include "host/suites/suite_catalog.h"
+#include "host/ui/dialog_manager.h"
+
+namespace refhost {
+namespace {
+
+Host* gCurrent = nullptr;
+
+}  // namespace
+
+Host::Host(Options options) : options_(std::move(options)) {
+  if (gCurrent != nullptr) throw std::logic_error("a host exists already in this process");
+  gCurrent = this;
+  registerAllSuites(suites_);
+  plugins_ = std::make_unique<PluginManager>(basicSuite());
+  dialogs_ = std::make_unique<DialogManager>(*plugins_);
+  if (!options_.pluginFolder.empty()) plugins_->scan(options_.pluginFolder);
+}
+
+Host::~Host() {
+  shutdown();
+  dialogs_.reset();
+  plugins_.reset();
+  gCurrent = nullptr;
+}
+
+Host& Host::current() {
+  if (gCurrent == nullptr) throw std::logic_error("no host is running");
+  return *gCurrent;
+}
+
+Host* Host::currentOrNull() {
+  return gCurrent;
+}
+
+const BasicSuite* Host::basicSuite() const {
+  return &hostBasicSuite();
+}
+
+PluginRef Host::callingPlugin() const {
+  return plugins_->callingPlugin();
+}
+
+void Host::start() {
+  if (started_) return;
+  started_ = true;
+  for (const auto& plugin : plugins_->plugins()) plugins_->startup(*plugin);
+  // The application-started announcement joins here once plug-ins can register notifiers.
+}
+
+void Host::shutdown() {
+  if (!started_) return;
+  started_ = false;
+  for (const auto& plugin : plugins_->plugins()) plugins_->shutdown(*plugin);
+  for (const auto& plugin : plugins_->plugins()) plugins_->unload(*plugin);
+}
+
+}  // namespace refhost

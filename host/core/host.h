@@ -1,0 +1,62 @@
+// The reference host: one application instance with its plug-ins, suites, memory, dialogs and
+// fault injection. Suite functions are plain C functions without a context argument, so the
+// host that serves them is the one current host of the process.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "host/core/block_allocator.h"
+#include "host/core/fault_injector.h"
+#include "host/core/suite_registry.h"
+#include "sp_basic.h"
+
+namespace refhost {
+
+class PluginManager;
+class DialogManager;
+
+class Host {
+ public:
+  struct Options {
+    std::filesystem::path pluginFolder;
+  };
+
+  // Becomes the process's current host. Only one host may exist at a time.
+  explicit Host(Options options);
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+  // Shuts the plug-ins down if that has not happened yet.
+  ~Host();
+
+  // The current host; throws std::logic_error when there is none.
+  static Host& current();
+  static Host* currentOrNull();
+
+  // Loads every plug-in, sends each "Startup" in folder order, then announces that the
+  // application has started.
+  void start();
+  // Sends "Shutdown" to each started plug-in and unloads every library.
+  void shutdown();
+  bool started() const { return started_; }
+
+  const BasicSuite* basicSuite() const;
+  PluginRef callingPlugin() const;
+
+  SuiteRegistry& suites() { return suites_; }
+  FaultInjector& faults() { return faults_; }
+  BlockAllocator& blocks() { return blocks_; }
+  PluginManager& plugins() { return *plugins_; }
+  DialogManager& dialogs() { return *dialogs_; }
+
+ private:
+  Options options_;
+  SuiteRegistry suites_;
+  FaultInjector faults_;
+  BlockAllocator blocks_;
+  std::unique_ptr<PluginManager> plugins_;
+  std::unique_ptr<DialogManager> dialogs_;
+  bool started_ = false;
+};
+
+}  // namespace refhost

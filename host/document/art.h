@@ -1,0 +1,82 @@
+// An art object of a document: a node of the art tree with its type, attributes, name and
+// dictionary. Children are kept in a doubly linked list, first child frontmost, so that placing,
+// removing and reordering one object costs the same however large the document is.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "host_types.h"
+
+namespace refhost {
+
+class ArtStore;
+struct Dictionary;
+struct Layer;
+
+enum class ArtType : int16_t {
+  Group = 1,
+  Path = 2,
+  CompoundPath = 3,
+  Placed = 7,
+  Raster = 9,
+  PluginArt = 10,
+  Mesh = 11,
+  TextFrame = 12,
+  SymbolInstance = 13,
+};
+
+bool isArtType(int32_t value);
+bool isContainer(ArtType type);
+
+// Where new or moved art goes, relative to a reference object.
+enum class Placement : int16_t {
+  Above = 1,           // just in front of the reference, same parent
+  Below = 2,           // just behind it
+  InsideOnTop = 3,     // the reference's frontmost child
+  InsideOnBottom = 4,  // its backmost child
+};
+
+bool isPlacement(int32_t value);
+
+// User attribute bits.
+inline constexpr uint32_t kArtSelected = 1;
+inline constexpr uint32_t kArtLocked = 2;
+inline constexpr uint32_t kArtHidden = 4;
+inline constexpr uint32_t kArtFullySelected = 8;
+inline constexpr uint32_t kArtClipMask = 0x1000;
+inline constexpr uint32_t kArtUserAttributes =
+    kArtSelected | kArtLocked | kArtHidden | kArtFullySelected | kArtClipMask;
+
+struct Art {
+  ArtHandle handle = 0;
+  ArtType type = ArtType::Group;
+  ArtStore* store = nullptr;
+
+  Art* parent = nullptr;
+  Art* firstChild = nullptr;  // frontmost
+  Art* lastChild = nullptr;   // backmost
+  Art* previous = nullptr;    // the sibling in front
+  Art* next = nullptr;        // the sibling behind
+  Layer* layer = nullptr;     // set on a layer's top-level group only
+
+  uint32_t attributes = 0;
+  std::string name;
+  std::unique_ptr<Dictionary> dictionary;
+  bool clipped = false;  // a group that clips its contents to its clipping path
+
+  Art();
+  ~Art();
+};
+
+// Frees an art object with its whole subtree (iteratively: trees may be deep), giving up its
+// handles.
+struct ArtDeleter {
+  void operator()(Art* art) const;
+};
+
+// Owns a root: a detached object, a layer's top group, the art of a dictionary entry.
+using ArtPtr = std::unique_ptr<Art, ArtDeleter>;
+
+}  // namespace refhost

@@ -1,0 +1,109 @@
+#include "host/document/art_store.h"
+
+#include <vector>
+
+#include "host/document/art_tree.h"
+
+namespace refhost {
+
+ArtPtr ArtStore::create(ArtType type) {
+  ArtPtr art(new Art);
+  art->type = type;
+  art->store = this;
+  art->handle = art_.add(art.get());
+  return art;
+}
+
+ArtPtr ArtStore::duplicate(const Art& source) {
+  auto copyNode = [this](const Art& from) {
+    ArtPtr to = create(from.type);
+    to->attributes = from.attributes;
+    to->name = from.name;
+    to->clipped = from.clipped;
+    if (from.dictionary) copyDictionary(*from.dictionary, dictionaryOf(*to));
+    return to;
+  };
+  ArtPtr root = copyNode(source);
+  // Pairs of (original, copy) whose children are still to be copied.
+  std::vector<std::pair<const Art*, Art*>> pending{{&source, root.get()}};
+  while (!pending.empty()) {
+    auto [from, to] = pending.back();
+    pending.pop_back();
+    for (const Art* child = from->firstChild; child != nullptr; child = child->next) {
+      ArtPtr copy = copyNode(*child);
+      Art* placed = copy.get();
+      appendChild(*to, std::move(copy));
+      pending.emplace_back(child, placed);
+    }
+  }
+  return root;
+}
+
+void ArtStore::destroy(Art* root) {
+  // Children first, without recursion: a tree may be deeper than the stack.
+  std::vector<Art*> pending{root};
+  while (!pending.empty()) {
+    Art* art = pending.back();
+    if (art->firstChild != nullptr) {
+      Art* child = art->firstChild;
+      art->firstChild = child->next;
+      if (art->firstChild == nullptr) art->lastChild = nullptr;
+      pending.push_back(child);
+      continue;
+    }
+    pending.pop_back();
+    if (art->dictionary) destroyDictionary(*art->dictionary);
+    art_.remove(art->handle);
+    delete art;
+  }
+}
+
+Dictionary& ArtStore::dictionaryOf(Art& art) {
+  if (!art.dictionary) art.dictionary = createDictionary(&art);
+  return *art.dictionary;
+}
+
+std::unique_ptr<Dictionary> ArtStore::createDictionary(Art* owner) {
+  auto dictionary = std::make_unique<Dictionary>();
+  dictionary->owner = owner;
+  dictionary->handle = dictionaries_.add(dictionary.get());
+  return dictionary;
+}
+
+void ArtStore::destroyDictionary(Dictionary& dictionary) {
+  dictionaries_.remove(dictionary.handle);
+  dictionary.entries.clear();  // frees the art of art entries
+}
+
+void ArtStore::copyDictionary(const Dictionary& from, Dictionary& to) {
+  for (const auto& [key, value] : from.entries) {
+    if (const auto* art = std::get_if<ArtPtr>(&value)) {
+      to.entries[key] = *art ? duplicate(**art) : ArtPtr();
+    } else {
+      std::visit(
+          [&](const auto& plain) {
+            using T = std::decay_t<decltype(plain)>;
+            if constexpr (!std::is_same_v<T, ArtPtr>) to.entries[key] = plain;
+          },
+          value);
+    }
+  }
+}
+
+bool ArtStore::releaseReference(DictionaryRef ref, PluginRef holder) {
+  auto it = references_.find({holder, ref});
+  if (it == references_.end()) return false;
+  if (--it->second == 0) references_.erase(it);
+  return true;
+}
+
+int ArtStore::referencesHeld(PluginRef holder) const {
+  int total = 0;
+  for (auto it = references_.lower_bound({holder, 0});
+       it != references_.end() && it->first.first == holder; ++it) {
+    total += it->second;
+  }
+  return total;
+}
+
+}  // namespace refhost

@@ -1,0 +1,93 @@
+#include "host/document/art_tree.h"
+
+namespace refhost {
+namespace {
+
+// Links a detached node into parent's child list just in front of before (at the back when
+// before is null).
+void linkBefore(Art& parent, Art* node, Art* before) {
+  node->parent = &parent;
+  node->next = before;
+  node->previous = before != nullptr ? before->previous : parent.lastChild;
+  if (node->previous != nullptr) {
+    node->previous->next = node;
+  } else {
+    parent.firstChild = node;
+  }
+  if (before != nullptr) {
+    before->previous = node;
+  } else {
+    parent.lastChild = node;
+  }
+}
+
+}  // namespace
+
+void appendChild(Art& parent, ArtPtr child) {
+  linkBefore(parent, child.release(), nullptr);
+}
+
+void place(ArtPtr art, Art& reference, Placement placement) {
+  Art* node = art.release();
+  switch (placement) {
+    case Placement::Above:
+      linkBefore(*reference.parent, node, &reference);
+      break;
+    case Placement::Below:
+      linkBefore(*reference.parent, node, reference.next);
+      break;
+    case Placement::InsideOnTop:
+      linkBefore(reference, node, reference.firstChild);
+      break;
+    case Placement::InsideOnBottom:
+      linkBefore(reference, node, nullptr);
+      break;
+  }
+}
+
+ArtPtr unlink(Art& art) {
+  // Only a child may be unlinked: a root already has an owner.
+  Art* parent = art.parent;
+  if (parent != nullptr) {
+    if (art.previous != nullptr) {
+      art.previous->next = art.next;
+    } else {
+      parent->firstChild = art.next;
+    }
+    if (art.next != nullptr) {
+      art.next->previous = art.previous;
+    } else {
+      parent->lastChild = art.previous;
+    }
+  }
+  art.parent = art.previous = art.next = nullptr;
+  return ArtPtr(&art);
+}
+
+bool isWithin(const Art& art, const Art& ancestor) {
+  for (const Art* node = &art; node != nullptr; node = node->parent) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+Art& rootOf(Art& art) {
+  Art* node = &art;
+  while (node->parent != nullptr) node = node->parent;
+  return *node;
+}
+
+bool canPlace(const Art& art, const Art& reference, Placement placement) {
+  if (isWithin(reference, art)) return false;
+  switch (placement) {
+    case Placement::Above:
+    case Placement::Below:
+      return reference.parent != nullptr;
+    case Placement::InsideOnTop:
+    case Placement::InsideOnBottom:
+      return isContainer(reference.type);
+  }
+  return false;
+}
+
+}  // namespace refhost

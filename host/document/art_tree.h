@@ -1,0 +1,41 @@
+// Linking art objects into and out of the tree. Each operation on one object costs the same
+// whatever the size of the tree.
+#pragma once
+
+#include "host/document/art.h"
+
+namespace refhost {
+
+// Makes a detached object the backmost child of parent.
+void appendChild(Art& parent, ArtPtr child);
+// Places a detached object relative to a reference. The caller has checked that the placement
+// suits the reference (see canPlace).
+void place(ArtPtr art, Art& reference, Placement placement);
+// Takes an object out of its parent; it becomes a detached root.
+ArtPtr unlink(Art& art);
+
+// Whether art may be placed there: inside needs a container, above and below need a parent,
+// and nothing may go into its own subtree.
+bool canPlace(const Art& art, const Art& reference, Placement placement);
+
+// True when art is ancestor or lies below it. Costs the depth of art.
+bool isWithin(const Art& art, const Art& ancestor);
+// The root above art (art itself when it has no parent).
+Art& rootOf(Art& art);
+
+// Calls visit on art and every object below it, front to back, depth first.
+template <typename Visit>
+void forEachInTree(Art& art, Visit&& visit) {
+  Art* node = &art;
+  while (node != nullptr) {
+    visit(*node);
+    if (node->firstChild != nullptr) {
+      node = node->firstChild;
+      continue;
+    }
+    while (node != &art && node->next == nullptr) node = node->parent;
+    node = node == &art ? nullptr : node->next;
+  }
+}
+
+}  // namespace refhost

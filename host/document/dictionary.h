@@ -1,0 +1,43 @@
+// A dictionary of named, typed entries, attached to an art object or to a document. Plug-ins
+// keep their state here, so it travels with the document.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "host/document/art.h"
+#include "host_types.h"
+
+namespace refhost {
+
+// An entry that refers to a pattern or a symbol.
+struct PatternReference {
+  PatternHandle pattern = 0;
+  bool operator==(const PatternReference&) const = default;
+};
+
+struct Dictionary;
+
+// The dictionary owns the art of an art entry; that art is outside every document tree.
+using DictionaryValue = std::variant<bool, int32_t, HostReal, std::string, std::vector<uint8_t>,
+                                     ArtPtr, PatternReference>;
+
+enum class EntryType { Boolean, Integer, Real, String, Binary, Art, Pattern };
+
+struct Dictionary {
+  DictionaryRef handle = 0;
+  Art* owner = nullptr;  // null for a document's dictionary
+  std::map<std::string, DictionaryValue, std::less<>> entries;
+
+  bool knows(std::string_view key) const { return entries.find(key) != entries.end(); }
+  const DictionaryValue* find(std::string_view key) const;
+  static EntryType typeOf(const DictionaryValue& value) {
+    return static_cast<EntryType>(value.index());
+  }
+};
+
+}  // namespace refhost

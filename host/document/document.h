@@ -1,0 +1,42 @@
+// A document: its layers (each with its top-level group), its dictionary, the insertion point
+// where new art goes, and the view.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/document/art.h"
+#include "host/document/dictionary.h"
+
+namespace refhost {
+
+struct Document;
+
+struct Layer {
+  LayerHandle handle = 0;
+  Document* document = nullptr;
+  std::string name;
+  ArtPtr group;  // the layer's top-level group
+  bool visible = true;
+  bool locked = false;
+
+  bool editable() const { return visible && !locked; }
+};
+
+struct InsertionPoint {
+  ArtHandle art = 0;
+  Placement placement = Placement::InsideOnTop;
+};
+
+struct Document {
+  DocumentHandle handle = 0;
+  std::string name;
+  std::vector<std::unique_ptr<Layer>> layers;  // frontmost first
+  Layer* currentLayer = nullptr;
+  std::unique_ptr<Dictionary> dictionary;
+  InsertionPoint insertion;
+  HostPoint viewCenter{306, 396};
+};
+
+}  // namespace refhost

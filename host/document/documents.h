@@ -1,0 +1,81 @@
+// The open documents of the host and every change a plug-in or a user can make to them. Each
+// change checks its arguments first and throws HostError (with the code the suite call answers)
+// before touching anything, so a refused change leaves the document as it was.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/core/handle_table.h"
+#include "host/document/art_store.h"
+#include "host/document/document.h"
+
+namespace refhost {
+
+class Documents {
+ public:
+  Documents() = default;
+  Documents(const Documents&) = delete;
+  Documents& operator=(const Documents&) = delete;
+  ~Documents();
+
+  // A new document with one layer, "Layer 1", which becomes current; the document becomes the
+  // current document.
+  Document& create(const std::string& name);
+  void close(Document& document);
+  Document* current() const { return current_; }
+  void makeCurrent(Document& document) { current_ = &document; }
+  // The current document; 'PARM' when none is open.
+  Document& requireCurrent() const;
+  const std::vector<std::unique_ptr<Document>>& all() const { return documents_; }
+
+  // A new layer in front of the others, with its empty top-level group.
+  Layer& addLayer(Document& document, const std::string& name);
+  void setCurrentLayer(Layer& layer);
+
+  // Lookups that answer 'PARM' for stale and wrong-kind handles.
+  Document& document(DocumentHandle handle) const;
+  Layer& layer(LayerHandle handle) const;
+  Art& art(ArtHandle handle) const;
+  Dictionary& dictionary(DictionaryRef ref) const;
+  Art* findArt(ArtHandle handle) const { return store_.find(handle); }
+
+  // The document and layer an object lies in, or null for art outside every document tree (in a
+  // dictionary, for instance).
+  Layer* layerOf(Art& art) const;
+  Document* documentOf(Art& art) const;
+
+  // Art changes. 'PARM' for a placement that does not suit the reference (or would put art into
+  // itself), 'NESS' when the layer that receives the art is locked or hidden.
+  Art& newArt(ArtType type, Placement placement, Art& reference);
+  void deleteArt(Art& art);
+  Art& duplicateArt(const Art& art, Placement placement, Art& reference);
+  void reorderArt(Art& art, Placement placement, Art& reference);
+  void setAttributes(Art& art, uint32_t mask, uint32_t value);
+  void setName(Art& art, const std::string& name);
+
+  // Deselects every object on the layer.
+  void deselectLayer(Layer& layer);
+
+  // The insertion point of the current document; it falls back to the current layer's top group
+  // when its art has gone.
+  InsertionPoint insertionPoint(Document& document) const;
+  void setInsertionPoint(Document& document, Art& art, Placement placement);
+
+  Dictionary& documentDictionary(Document& document);
+
+  ArtStore& store() { return store_; }
+
+ private:
+  void checkPlacement(const Art& art, const Art& reference, Placement placement) const;
+
+  ArtStore store_;
+  HandleTable<Document> documentHandles_{HandleKind::Document};
+  HandleTable<Layer> layerHandles_{HandleKind::Layer};
+  std::vector<std::unique_ptr<Document>> documents_;
+  Document* current_ = nullptr;
+};
+
+}  // namespace refhost

@@ -1,0 +1,85 @@
+// The resources a plug-in library carries in its ".rsrc" section, read from the file without
+// loading the library. The section holds a table, all numbers little-endian:
+//   "RSRC", u32 version (1), u32 count; then count entries of 20 bytes: four type characters in
+//   reading order, i32 id, u32 language, u32 offset and u32 size of the data (offsets from the
+//   start of the section); entries sorted by type (as bytes) then id; then the data.
+#ifndef HOST_PLUGINS_RESOURCE_FILE_H
+#define HOST_PLUGINS_RESOURCE_FILE_H
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "host/plugins/resource_error.h"
+
+namespace refhost {
+
+// Four characters in reading order, e.g. {'D','L','O','G'}.
+using ResourceType = std::array<char, 4>;
+
+inline constexpr ResourceType kPropertyListResource{'P', 'I', 'P', 'L'};
+inline constexpr ResourceType kDialogResource{'D', 'L', 'O', 'G'};
+inline constexpr ResourceType kStringResource{'S', 'T', 'R', ' '};
+inline constexpr ResourceType kBitmapResource{'B', 'M', 'P', ' '};
+inline constexpr ResourceType kIconResource{'I', 'C', 'O', 'N'};
+inline constexpr ResourceType kMenuResource{'M', 'E', 'N', 'U'};
+
+std::string resourceTypeName(const ResourceType& type);
+
+struct ResourceEntry {
+  ResourceType type;
+  int32_t id;
+  uint32_t language;
+  uint32_t offset;  // within the section
+  uint32_t size;
+};
+
+class ResourceFile {
+ public:
+  // Reads the table of a library file. Throws ResourceError for a missing or non-ELF file, a file
+  // without the section, or a damaged table.
+  static ResourceFile open(const std::filesystem::path& file);
+  // A table held in memory; origin names it in error messages.
+  static ResourceFile fromBlob(std::vector<std::byte> table, std::string origin = "<memory>");
+
+  const std::string& origin() const { return origin_; }
+  const std::vector<ResourceEntry>& entries() const { return entries_; }
+
+  // The data, valid as long as this object lives.
+  std::optional<std::span<const std::byte>> find(const ResourceType& type, int32_t id) const;
+  // Like find, but a missing resource throws ResourceError.
+  std::span<const std::byte> require(const ResourceType& type, int32_t id) const;
+  // The string resource id.
+  std::optional<std::string> string(int32_t id) const;
+  // String index of list listId, that is the string resource listId + index.
+  std::optional<std::string> listString(int32_t listId, int32_t index) const;
+
+  // Runs parse on the data of a resource; a missing resource, or a ResourceError from parse,
+  // becomes a ResourceError that names the file and the resource.
+  template <class Parse>
+  auto parse(const ResourceType& type, int32_t id, Parse&& parseData) const {
+    std::span<const std::byte> data = require(type, id);
+    try {
+      return parseData(data);
+    } catch (const ResourceError& e) {
+      throw ResourceError(describe(type, id) + ": " + e.what());
+    }
+  }
+
+ private:
+  ResourceFile(std::vector<std::byte> table, std::string origin);
+  std::string describe(const ResourceType& type, int32_t id) const;
+
+  std::vector<std::byte> table_;
+  std::string origin_;
+  std::vector<ResourceEntry> entries_;
+};
+
+}  // namespace refhost
+
+#endif  // HOST_PLUGINS_RESOURCE_FILE_H

@@ -1,0 +1,96 @@
+// "SP Blocks Suite", "SP Access Suite" and "SP Interface Suite" (the basic suite has a file of
+// its own).
+#include "host/plugins/plugin_manager.h"
+#include "host/suites/suite_call.h"
+#include "host/suites/suite_catalog.h"
+#include "sp_access.h"
+#include "sp_blocks.h"
+#include "sp_interface.h"
+
+namespace refhost {
+namespace {
+
+const CallSite kAllocateBlock{BLOCKS_SUITE_NAME, "allocateBlock"};
+const CallSite kFreeBlock{BLOCKS_SUITE_NAME, "freeBlock"};
+const CallSite kReallocateBlock{BLOCKS_SUITE_NAME, "reallocateBlock"};
+
+HostErr HOST_API allocateBlock(size_t size, const char* debugName, void** block) {
+  if (block != nullptr) *block = nullptr;
+  return guardedCall(kAllocateBlock, [&](Host& host) {
+    return host.blocks().allocate(size, debugName, host.callingPlugin(), block);
+  });
+}
+
+HostErr HOST_API freeBlock(void* block) {
+  return guardedCall(kFreeBlock, [&](Host& host) { return host.blocks().free(block); });
+}
+
+HostErr HOST_API reallocateBlock(void* block, size_t newSize, const char* debugName,
+                                 void** newBlock) {
+  return guardedCall(kReallocateBlock, [&](Host& host) {
+    return host.blocks().reallocate(block, newSize, debugName, host.callingPlugin(), newBlock);
+  });
+}
+
+const BlocksSuite kBlocksSuite{allocateBlock, freeBlock, reallocateBlock};
+
+const CallSite kAcquirePlugin{ACCESS_SUITE_NAME, "acquirePlugin"};
+const CallSite kReleasePlugin{ACCESS_SUITE_NAME, "releasePlugin"};
+
+HostErr HOST_API acquirePlugin(PluginRef plugin, AccessRef* access) {
+  return guardedCall(kAcquirePlugin,
+                     [&](Host& host) { return host.plugins().acquireAccess(plugin, access); });
+}
+
+HostErr HOST_API releasePlugin(AccessRef access) {
+  return guardedCall(kReleasePlugin,
+                     [&](Host& host) { return host.plugins().releaseAccess(access); });
+}
+
+const AccessSuite kAccessSuite{acquirePlugin, releasePlugin};
+
+const CallSite kSendMessage{INTERFACE_SUITE_NAME, "sendMessage"};
+const CallSite kSetupMessageData{INTERFACE_SUITE_NAME, "setupMessageData"};
+const CallSite kEmptyMessageData{INTERFACE_SUITE_NAME, "emptyMessageData"};
+
+HostErr HOST_API sendMessage(PluginRef pluginRef, const char* caller, const char* selector,
+                             void* message, HostErr* result) {
+  return guardedCall(kSendMessage, [&](Host& host) {
+    Plugin* plugin = host.plugins().find(pluginRef);
+    if (plugin == nullptr || result == nullptr) return HOST_ERR_BAD_PARAMETER;
+    *result = host.plugins().send(*plugin, caller, selector, message);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setupMessageData(PluginRef pluginRef, HostMessage* message) {
+  return guardedCall(kSetupMessageData, [&](Host& host) {
+    Plugin* plugin = host.plugins().find(pluginRef);
+    if (plugin == nullptr || message == nullptr) return HOST_ERR_BAD_PARAMETER;
+    host.plugins().fillMessage(*plugin, *message);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API emptyMessageData(PluginRef pluginRef, HostMessage* message) {
+  return guardedCall(kEmptyMessageData, [&](Host& host) {
+    if (host.plugins().find(pluginRef) == nullptr || message == nullptr) {
+      return HOST_ERR_BAD_PARAMETER;
+    }
+    *message = HostMessage{};
+    return HOST_NO_ERR;
+  });
+}
+
+const InterfaceSuite kInterfaceSuite{sendMessage, setupMessageData, emptyMessageData};
+
+}  // namespace
+
+void registerSpSuites(SuiteRegistry& registry) {
+  registry.add(BASIC_SUITE_NAME, BASIC_SUITE_VERSION, &hostBasicSuite());
+  registry.add(BLOCKS_SUITE_NAME, BLOCKS_SUITE_VERSION, &kBlocksSuite);
+  registry.add(ACCESS_SUITE_NAME, ACCESS_SUITE_VERSION, &kAccessSuite);
+  registry.add(INTERFACE_SUITE_NAME, INTERFACE_SUITE_VERSION, &kInterfaceSuite);
+}
+
+}  // namespace refhost

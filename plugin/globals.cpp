@@ -1,0 +1,7 @@
+#include "plugin/globals.h"
+
+namespace morvellan {
+
+Globals* gGlobals = nullptr;
+
+}  // namespace morvellan

@@ -1,0 +1,33 @@
+/* "AI Document Suite", "AI Document View Suite". */
+#ifndef AI_DOCUMENT_H
+#define AI_DOCUMENT_H
+
+#include "host_types.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#define DOCUMENT_SUITE_NAME "AI Document Suite"
+#define DOCUMENT_SUITE_VERSION 9
+
+/* Calls join this table as the plug-in comes to rely on them. */
+typedef struct DocumentSuite {
+  /* Answers '!Imp'. Holds the table's place until its first real call. */
+  HostErr(HOST_API* reserved)(void);
+} DocumentSuite;
+
+#define DOCUMENT_VIEW_SUITE_NAME "AI Document View Suite"
+#define DOCUMENT_VIEW_SUITE_VERSION 8
+
+/* Calls join this table as the plug-in comes to rely on them. */
+typedef struct DocumentViewSuite {
+  /* Answers '!Imp'. Holds the table's place until its first real call. */
+  HostErr(HOST_API* reserved)(void);
+} DocumentViewSuite;
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* AI_DOCUMENT_H */

@@ -1,0 +1,69 @@
+#include "host/cli/shell.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "host/core/host.h"
+
+namespace refhost {
+namespace {
+
+TEST(ShellTest, SplitsWordsAndQuotes) {
+  const struct {
+    std::string line;
+    std::vector<std::string> words;
+  } cases[] = {
+      {"", {}},
+      {"  plugins  ", {"plugins"}},
+      {"answer type 3 \"two words\"", {"answer", "type", "3", "two words"}},
+      {"say \"a \\\"quoted\\\" word\"", {"say", "a \"quoted\" word"}},
+      {"empty \"\" word", {"empty", "", "word"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Shell::split(c.line), c.words) << c.line;
+  EXPECT_THROW(Shell::split("answer type 1 \"open"), std::invalid_argument);
+}
+
+TEST(ShellTest, BadCommandsAreExplainedAndStopTheScript) {
+  Host host({});
+  std::ostringstream out, err;
+  Shell shell(host, out, err);
+  const struct {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"frobnicate", "unknown command 'frobnicate'"},
+      {"about", "usage: about <plug-in>"},
+      {"about Nobody", "no plug-in named 'Nobody'"},
+      {"answer click x", "'x' is not a number"},
+      {"answer wave", "usage: answer"},
+  };
+  for (const auto& c : cases) {
+    err.str("");
+    EXPECT_FALSE(shell.runLine(c.line)) << c.line;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+  }
+
+  std::istringstream script("# a comment\n\nplugins\nfrobnicate\nplugins\n");
+  err.str("");
+  EXPECT_FALSE(shell.runScript(script, "session"));
+  EXPECT_NE(err.str().find("session:4: unknown command"), std::string::npos) << err.str();
+}
+
+TEST(ShellTest, RefusedFilesAreListedWithTheirReason) {
+  const auto folder = std::filesystem::temp_directory_path() / "morvellan-shell-test";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "Broken.aip") << "not a library";
+  Host host({folder});
+  std::ostringstream out, err;
+  Shell shell(host, out, err);
+  EXPECT_TRUE(shell.runLine("plugins"));
+  EXPECT_NE(out.str().find("refused"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Broken.aip"), std::string::npos) << out.str();
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace refhost

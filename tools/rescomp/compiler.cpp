@@ -1,0 +1,91 @@
+#include "tools/rescomp/compiler.h"
+
+#include <fstream>
+
+#include "tools/rescomp/bitmap_file.h"
+#include "tools/rescomp/dialog.h"
+#include "tools/rescomp/json_fields.h"
+#include "tools/rescomp/manifest_error.h"
+#include "tools/rescomp/property_list.h"
+#include "tools/rescomp/string_list.h"
+
+namespace rescomp {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path locate(const fs::path& name, const CompileOptions& options, const std::string& path) {
+  if (name.is_absolute()) {
+    if (fs::exists(name)) return name;
+    fail(path, name.string() + " does not exist");
+  }
+  std::string tried;
+  std::vector<fs::path> dirs{options.baseDir};
+  dirs.insert(dirs.end(), options.searchDirs.begin(), options.searchDirs.end());
+  for (const fs::path& dir : dirs) {
+    fs::path candidate = dir / name;
+    if (fs::exists(candidate)) return candidate;
+    tried += " " + candidate.string();
+  }
+  fail(path, name.string() + " not found; looked for" + tried);
+}
+
+template <class Encode>
+void forEach(const Fields& manifest, std::string_view key, Encode encode) {
+  if (!manifest.has(key)) return;
+  const Json& list = manifest.array(key);
+  for (size_t i = 0; i < list.size(); ++i) {
+    encode(list[i], manifest.pathOf(key) + "[" + std::to_string(i) + "]");
+  }
+}
+
+}  // namespace
+
+Compilation compileManifest(const nlohmann::json& manifest, const CompileOptions& options) {
+  Fields top(manifest, "", {"pipl", "dialogs", "stringLists", "bitmaps"});
+  Compilation result;
+  std::vector<Resource> resources;
+
+  if (top.has("pipl")) resources.push_back(encodePropertyList(top.at("pipl"), "pipl"));
+  forEach(top, "dialogs", [&](const Json& d, const std::string& path) {
+    resources.push_back(encodeDialog(d, path));
+  });
+  forEach(top, "stringLists", [&](const Json& list, const std::string& path) {
+    for (Resource& r : encodeStringList(list, path)) resources.push_back(std::move(r));
+  });
+  forEach(top, "bitmaps", [&](const Json& b, const std::string& path) {
+    Fields bitmap(b, path, {"id", "path"});
+    int32_t id = bitmap.int32("id");
+    fs::path file = locate(bitmap.string("path"), options, bitmap.pathOf("path"));
+    result.inputs.push_back(file);
+    try {
+      resources.push_back(Resource{kBitmapType, id, readBitmapFile(file), path});
+    } catch (const ManifestError& e) {
+      fail(bitmap.pathOf("path"), e.what());
+    }
+  });
+
+  result.table = buildResourceTable(std::move(resources));
+  return result;
+}
+
+Compilation compileManifestFile(const std::filesystem::path& manifest,
+                                const std::vector<std::filesystem::path>& searchDirs) {
+  std::ifstream in(manifest);
+  if (!in) throw ManifestError(manifest.string() + ": cannot be read");
+  nlohmann::json json;
+  try {
+    json = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    throw ManifestError(manifest.string() + ": not valid JSON: " + e.what());
+  }
+  try {
+    Compilation result = compileManifest(json, {manifest.parent_path(), searchDirs});
+    result.inputs.insert(result.inputs.begin(), manifest);
+    return result;
+  } catch (const ManifestError& e) {
+    throw ManifestError(manifest.string() + ": " + e.what());
+  }
+}
+
+}  // namespace rescomp
