@@ -11,10 +11,12 @@ extern "C" {
 #define DOCUMENT_SUITE_NAME "AI Document Suite"
 #define DOCUMENT_SUITE_VERSION 9
 
-/* Calls join this table as the plug-in comes to rely on them. */
 typedef struct DocumentSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* The current document; 'PARM' when none is open. */
+  HostErr(HOST_API* getDocument)(DocumentHandle* document);
+  /* A counted reference to the current document's dictionary, released through the dictionary
+   * suite. */
+  HostErr(HOST_API* getDictionary)(DictionaryRef* dictionary);
 } DocumentSuite;
 
 #define DOCUMENT_VIEW_SUITE_NAME "AI Document View Suite"

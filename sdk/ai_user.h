@@ -1,4 +1,4 @@
-/* "AI User Suite". */
+/* "AI User Suite": numbers to and from text, as the user reads and types them. */
 #ifndef AI_USER_H
 #define AI_USER_H
 
@@ -11,10 +11,15 @@ extern "C" {
 #define USER_SUITE_NAME "AI User Suite"
 #define USER_SUITE_VERSION 6
 
-/* Calls join this table as the plug-in comes to rely on them. */
+/* Counted strings: a length byte, then that many characters, no terminator. A buffer that
+ * receives one has room for 256 bytes. */
 typedef struct UserSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* Reads a decimal number (optional sign, digits, optional fraction; surrounding blanks
+   * allowed). Anything else: 'PARM'. */
+  HostErr(HOST_API* countedStringToReal)(const unsigned char* text, HostReal* value);
+  /* Writes the number with that many decimal places (0 to 10), rounded. */
+  HostErr(HOST_API* realToCountedString)(HostReal value, int16_t decimalPlaces,
+                                         unsigned char* text);
 } UserSuite;
 
 #ifdef __cplusplus

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "host/document/documents.h"
 #include "host/plugins/plugin_manager.h"
 #include "host/suites/suite_catalog.h"
 #include "host/ui/dialog_manager.h"
@@ -19,11 +20,13 @@ Host::Host(Options options) : options_(std::move(options)) {
   registerAllSuites(suites_);
   plugins_ = std::make_unique<PluginManager>(basicSuite());
   dialogs_ = std::make_unique<DialogManager>(*plugins_);
+  documents_ = std::make_unique<Documents>();
   if (!options_.pluginFolder.empty()) plugins_->scan(options_.pluginFolder);
 }
 
 Host::~Host() {
   shutdown();
+  documents_.reset();
   dialogs_.reset();
   plugins_.reset();
   gCurrent = nullptr;

@@ -15,6 +15,7 @@ namespace refhost {
 
 class PluginManager;
 class DialogManager;
+class Documents;
 
 class Host {
  public:
@@ -48,6 +49,7 @@ class Host {
   BlockAllocator& blocks() { return blocks_; }
   PluginManager& plugins() { return *plugins_; }
   DialogManager& dialogs() { return *dialogs_; }
+  Documents& documents() { return *documents_; }
 
  private:
   Options options_;
@@ -56,6 +58,7 @@ class Host {
   BlockAllocator blocks_;
   std::unique_ptr<PluginManager> plugins_;
   std::unique_ptr<DialogManager> dialogs_;
+  std::unique_ptr<Documents> documents_;
   bool started_ = false;
 };
 

@@ -49,6 +49,21 @@ inline constexpr uint32_t kArtClipMask = 0x1000;
 inline constexpr uint32_t kArtUserAttributes =
     kArtSelected | kArtLocked | kArtHidden | kArtFullySelected | kArtClipMask;
 
+// What an object is to its parent: a child in its list, or the edit or result group of plug-in
+// art (those have the plug-in art as parent but are not among its children).
+enum class ArtRole : uint8_t { Child, EditArt, ResultArt };
+
+struct Art;
+
+// Frees an art object with its whole subtree (iteratively: trees may be deep), giving up its
+// handles.
+struct ArtDeleter {
+  void operator()(Art* art) const;
+};
+
+// Owns a root: a detached object, a layer's top group, the art of a dictionary entry.
+using ArtPtr = std::unique_ptr<Art, ArtDeleter>;
+
 struct Art {
   ArtHandle handle = 0;
   ArtType type = ArtType::Group;
@@ -66,17 +81,13 @@ struct Art {
   std::unique_ptr<Dictionary> dictionary;
   bool clipped = false;  // a group that clips its contents to its clipping path
 
+  ArtRole role = ArtRole::Child;
+  ArtPtr editArt;                     // plug-in art only
+  ArtPtr resultArt;                   // plug-in art only
+  PluginClassHandle pluginClass = 0;  // plug-in art only
+
   Art();
   ~Art();
 };
-
-// Frees an art object with its whole subtree (iteratively: trees may be deep), giving up its
-// handles.
-struct ArtDeleter {
-  void operator()(Art* art) const;
-};
-
-// Owns a root: a detached object, a layer's top group, the art of a dictionary entry.
-using ArtPtr = std::unique_ptr<Art, ArtDeleter>;
 
 }  // namespace refhost

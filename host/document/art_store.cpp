@@ -11,16 +11,37 @@ ArtPtr ArtStore::create(ArtType type) {
   art->type = type;
   art->store = this;
   art->handle = art_.add(art.get());
+  if (type == ArtType::PluginArt) {
+    art->editArt = create(ArtType::Group);
+    art->resultArt = create(ArtType::Group);
+    attachGroups(*art);
+  }
   return art;
+}
+
+void ArtStore::attachGroups(Art& pluginArt) {
+  pluginArt.editArt->parent = &pluginArt;
+  pluginArt.editArt->role = ArtRole::EditArt;
+  pluginArt.resultArt->parent = &pluginArt;
+  pluginArt.resultArt->role = ArtRole::ResultArt;
 }
 
 ArtPtr ArtStore::duplicate(const Art& source) {
   auto copyNode = [this](const Art& from) {
-    ArtPtr to = create(from.type);
+    ArtPtr to(new Art);
+    to->type = from.type;
+    to->store = this;
+    to->handle = art_.add(to.get());
     to->attributes = from.attributes;
     to->name = from.name;
     to->clipped = from.clipped;
     if (from.dictionary) copyDictionary(*from.dictionary, dictionaryOf(*to));
+    if (from.type == ArtType::PluginArt) {
+      to->editArt = duplicate(*from.editArt);
+      to->resultArt = duplicate(*from.resultArt);
+      to->pluginClass = from.pluginClass;
+      attachGroups(*to);
+    }
     return to;
   };
   ArtPtr root = copyNode(source);

@@ -17,7 +17,8 @@ class ArtStore {
   ArtStore(const ArtStore&) = delete;
   ArtStore& operator=(const ArtStore&) = delete;
 
-  // A new detached object with a handle.
+  // A new detached object with a handle; plug-in art comes with its empty edit and result
+  // groups.
   ArtPtr create(ArtType type);
   // A detached copy of the object and its subtree, dictionaries included, with new handles.
   ArtPtr duplicate(const Art& art);
@@ -40,6 +41,7 @@ class ArtStore {
 
  private:
   void copyDictionary(const Dictionary& from, Dictionary& to);
+  void attachGroups(Art& pluginArt);
 
   HandleTable<Art> art_{HandleKind::Art};
   HandleTable<Dictionary> dictionaries_{HandleKind::Dictionary};

@@ -77,12 +77,12 @@ Art& rootOf(Art& art) {
   return *node;
 }
 
-bool canPlace(const Art& art, const Art& reference, Placement placement) {
-  if (isWithin(reference, art)) return false;
+bool canPlace(const Art* moving, const Art& reference, Placement placement) {
+  if (moving != nullptr && isWithin(reference, *moving)) return false;
   switch (placement) {
     case Placement::Above:
     case Placement::Below:
-      return reference.parent != nullptr;
+      return reference.parent != nullptr && reference.role == ArtRole::Child;
     case Placement::InsideOnTop:
     case Placement::InsideOnBottom:
       return isContainer(reference.type);

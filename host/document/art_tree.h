@@ -15,20 +15,25 @@ void place(ArtPtr art, Art& reference, Placement placement);
 ArtPtr unlink(Art& art);
 
 // Whether art may be placed there: inside needs a container, above and below need a parent,
-// and nothing may go into its own subtree.
-bool canPlace(const Art& art, const Art& reference, Placement placement);
+// and an object being moved (null for a new one) may not go into its own subtree.
+bool canPlace(const Art* moving, const Art& reference, Placement placement);
 
 // True when art is ancestor or lies below it. Costs the depth of art.
 bool isWithin(const Art& art, const Art& ancestor);
 // The root above art (art itself when it has no parent).
 Art& rootOf(Art& art);
 
-// Calls visit on art and every object below it, front to back, depth first.
+// Calls visit on art and every object below it, front to back, depth first; with intoEditArt
+// also on the edit art of plug-in art and what lies in it (never on result art).
 template <typename Visit>
-void forEachInTree(Art& art, Visit&& visit) {
+void forEachInTree(Art& art, Visit&& visit, bool intoEditArt = false) {
   Art* node = &art;
   while (node != nullptr) {
     visit(*node);
+    if (intoEditArt && node->editArt) {
+      node = node->editArt.get();  // its next is null, so the walk climbs back to the owner
+      continue;
+    }
     if (node->firstChild != nullptr) {
       node = node->firstChild;
       continue;

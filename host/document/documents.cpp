@@ -98,28 +98,30 @@ Document* Documents::documentOf(Art& art) const {
   return layer != nullptr ? layer->document : nullptr;
 }
 
-void Documents::checkPlacement(const Art& art, const Art& reference, Placement placement) const {
-  if (!canPlace(art, reference, placement)) refuse(HOST_ERR_BAD_PARAMETER, "bad placement");
+void Documents::checkPlacement(const Art* moving, const Art& reference, Placement placement) const {
+  if (!canPlace(moving, reference, placement)) refuse(HOST_ERR_BAD_PARAMETER, "bad placement");
   Layer* target = layerOf(const_cast<Art&>(reference));
   if (target == nullptr) refuse(HOST_ERR_BAD_PARAMETER, "the reference is not in a document");
   if (!target->editable()) refuse(HOST_ERR_LAYER_LOCKED, "the layer is locked or hidden");
 }
 
 Art& Documents::newArt(ArtType type, Placement placement, Art& reference) {
+  checkPlacement(nullptr, reference, placement);
   ArtPtr art = store_.create(type);
-  checkPlacement(*art, reference, placement);
   Art& created = *art;
   place(std::move(art), reference, placement);
   return created;
 }
 
 void Documents::deleteArt(Art& art) {
-  if (art.parent == nullptr) refuse(HOST_ERR_BAD_PARAMETER, "a root cannot be deleted");
+  if (art.parent == nullptr || art.role != ArtRole::Child) {
+    refuse(HOST_ERR_BAD_PARAMETER, "a root cannot be deleted");
+  }
   unlink(art);  // the returned owner frees the subtree
 }
 
 Art& Documents::duplicateArt(const Art& art, Placement placement, Art& reference) {
-  checkPlacement(art, reference, placement);
+  checkPlacement(nullptr, reference, placement);
   ArtPtr copy = store_.duplicate(art);
   Art& created = *copy;
   place(std::move(copy), reference, placement);
@@ -127,9 +129,11 @@ Art& Documents::duplicateArt(const Art& art, Placement placement, Art& reference
 }
 
 void Documents::reorderArt(Art& art, Placement placement, Art& reference) {
-  if (art.parent == nullptr) refuse(HOST_ERR_BAD_PARAMETER, "a root cannot be moved");
+  if (art.parent == nullptr || art.role != ArtRole::Child) {
+    refuse(HOST_ERR_BAD_PARAMETER, "a root cannot be moved");
+  }
   if (&art == &reference) refuse(HOST_ERR_BAD_PARAMETER, "art cannot move relative to itself");
-  checkPlacement(art, reference, placement);
+  checkPlacement(&art, reference, placement);
   place(unlink(art), reference, placement);
 }
 
@@ -143,8 +147,8 @@ void Documents::setName(Art& art, const std::string& name) {
 }
 
 void Documents::deselectLayer(Layer& layer) {
-  forEachInTree(*layer.group,
-                [](Art& art) { art.attributes &= ~(kArtSelected | kArtFullySelected); });
+  forEachInTree(
+      *layer.group, [](Art& art) { art.attributes &= ~(kArtSelected | kArtFullySelected); }, true);
 }
 
 InsertionPoint Documents::insertionPoint(Document& document) const {

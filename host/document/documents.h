@@ -69,7 +69,8 @@ class Documents {
   ArtStore& store() { return store_; }
 
  private:
-  void checkPlacement(const Art& art, const Art& reference, Placement placement) const;
+  // moving is the object being moved, or null for a new object or a copy.
+  void checkPlacement(const Art* moving, const Art& reference, Placement placement) const;
 
   ArtStore store_;
   HandleTable<Document> documentHandles_{HandleKind::Document};

@@ -1,12 +1,10 @@
 // Suites whose calls the plug-in does not use yet: they can be acquired, and their one
 // placeholder call answers that it is not served.
-#include "adm_basic.h"
 #include "adm_dialog_group.h"
 #include "adm_drawer.h"
 #include "adm_icon.h"
 #include "adm_list.h"
 #include "adm_tracker.h"
-#include "ai_art.h"
 #include "ai_art_style.h"
 #include "ai_context.h"
 #include "ai_dictionary.h"
@@ -14,7 +12,6 @@
 #include "ai_draw_art.h"
 #include "ai_expand.h"
 #include "ai_group.h"
-#include "ai_layer.h"
 #include "ai_matching_art.h"
 #include "ai_md_memory.h"
 #include "ai_menu.h"
@@ -22,14 +19,12 @@
 #include "ai_paint_style.h"
 #include "ai_path.h"
 #include "ai_pattern.h"
-#include "ai_plugin_group.h"
 #include "ai_preference.h"
 #include "ai_real_math.h"
 #include "ai_runtime.h"
 #include "ai_transform_art.h"
 #include "ai_undo.h"
 #include "ai_url.h"
-#include "ai_user.h"
 #include "as_lib.h"
 #include "host/suites/suite_call.h"
 #include "host/suites/suite_catalog.h"
@@ -50,26 +45,21 @@ void offer(SuiteRegistry& registry, const char* name, int32_t version) {
 }  // namespace
 
 void registerPendingSuites(SuiteRegistry& registry) {
-  offer<AdmBasicSuite>(registry, ADM_BASIC_SUITE_NAME, ADM_BASIC_SUITE_VERSION);
   offer<AdmDialogGroupSuite>(registry, ADM_DIALOG_GROUP_SUITE_NAME, ADM_DIALOG_GROUP_SUITE_VERSION);
   offer<AdmDrawerSuite>(registry, ADM_DRAWER_SUITE_NAME, ADM_DRAWER_SUITE_VERSION);
   offer<AdmIconSuite>(registry, ADM_ICON_SUITE_NAME, ADM_ICON_SUITE_VERSION);
   offer<AdmListSuite>(registry, ADM_LIST_SUITE_NAME, ADM_LIST_SUITE_VERSION);
   offer<AdmEntrySuite>(registry, ADM_ENTRY_SUITE_NAME, ADM_ENTRY_SUITE_VERSION);
   offer<AdmTrackerSuite>(registry, ADM_TRACKER_SUITE_NAME, ADM_TRACKER_SUITE_VERSION);
-  offer<ArtSuite>(registry, ART_SUITE_NAME, ART_SUITE_VERSION);
   offer<ArtStyleSuite>(registry, ART_STYLE_SUITE_NAME, ART_STYLE_SUITE_VERSION);
   offer<ContextSuite>(registry, CONTEXT_SUITE_NAME, CONTEXT_SUITE_VERSION);
-  offer<DictionarySuite>(registry, DICTIONARY_SUITE_NAME, DICTIONARY_SUITE_VERSION);
   offer<DictionaryIteratorSuite>(registry, DICTIONARY_ITERATOR_SUITE_NAME,
                                  DICTIONARY_ITERATOR_SUITE_VERSION);
   offer<EntrySuite>(registry, ENTRY_SUITE_NAME, ENTRY_SUITE_VERSION);
-  offer<DocumentSuite>(registry, DOCUMENT_SUITE_NAME, DOCUMENT_SUITE_VERSION);
   offer<DocumentViewSuite>(registry, DOCUMENT_VIEW_SUITE_NAME, DOCUMENT_VIEW_SUITE_VERSION);
   offer<DrawArtSuite>(registry, DRAW_ART_SUITE_NAME, DRAW_ART_SUITE_VERSION);
   offer<ExpandSuite>(registry, EXPAND_SUITE_NAME, EXPAND_SUITE_VERSION);
   offer<GroupSuite>(registry, GROUP_SUITE_NAME, GROUP_SUITE_VERSION);
-  offer<LayerSuite>(registry, LAYER_SUITE_NAME, LAYER_SUITE_VERSION);
   offer<MatchingArtSuite>(registry, MATCHING_ART_SUITE_NAME, MATCHING_ART_SUITE_VERSION);
   offer<MdMemorySuite>(registry, MD_MEMORY_SUITE_NAME, MD_MEMORY_SUITE_VERSION);
   offer<MenuSuite>(registry, MENU_SUITE_NAME, MENU_SUITE_VERSION);
@@ -80,14 +70,12 @@ void registerPendingSuites(SuiteRegistry& registry) {
   offer<PatternSuite>(registry, PATTERN_SUITE_NAME, PATTERN_SUITE_VERSION);
   offer<SwatchListSuite>(registry, SWATCH_LIST_SUITE_NAME, SWATCH_LIST_SUITE_VERSION);
   offer<SymbolSuite>(registry, SYMBOL_SUITE_NAME, SYMBOL_SUITE_VERSION);
-  offer<PluginGroupSuite>(registry, PLUGIN_GROUP_SUITE_NAME, PLUGIN_GROUP_SUITE_VERSION);
   offer<PreferenceSuite>(registry, PREFERENCE_SUITE_NAME, PREFERENCE_SUITE_VERSION);
   offer<RealMathSuite>(registry, REAL_MATH_SUITE_NAME, REAL_MATH_SUITE_VERSION);
   offer<RuntimeSuite>(registry, RUNTIME_SUITE_NAME, RUNTIME_SUITE_VERSION);
   offer<TransformArtSuite>(registry, TRANSFORM_ART_SUITE_NAME, TRANSFORM_ART_SUITE_VERSION);
   offer<UndoSuite>(registry, UNDO_SUITE_NAME, UNDO_SUITE_VERSION);
   offer<UrlSuite>(registry, URL_SUITE_NAME, URL_SUITE_VERSION);
-  offer<UserSuite>(registry, USER_SUITE_NAME, USER_SUITE_VERSION);
   offer<AsLibSuite>(registry, AS_LIB_SUITE_NAME, AS_LIB_SUITE_VERSION);
 }
 

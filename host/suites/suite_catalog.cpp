@@ -5,6 +5,11 @@ namespace refhost {
 void registerAllSuites(SuiteRegistry& registry) {
   registerSpSuites(registry);
   registerAdmDialogSuites(registry);
+  registerAdmBasicSuite(registry);
+  registerArtSuite(registry);
+  registerDocumentSuites(registry);
+  registerDictionarySuite(registry);
+  registerUserSuite(registry);
   registerPendingSuites(registry);
 }
 

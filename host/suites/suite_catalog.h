@@ -13,6 +13,11 @@ const BasicSuite& hostBasicSuite();
 // One registration function per suite family.
 void registerSpSuites(SuiteRegistry& registry);
 void registerAdmDialogSuites(SuiteRegistry& registry);
+void registerAdmBasicSuite(SuiteRegistry& registry);
+void registerArtSuite(SuiteRegistry& registry);
+void registerDocumentSuites(SuiteRegistry& registry);
+void registerDictionarySuite(SuiteRegistry& registry);
+void registerUserSuite(SuiteRegistry& registry);
 void registerPendingSuites(SuiteRegistry& registry);
 
 }  // namespace refhost

@@ -234,10 +234,7 @@ void DialogManager::recordAlert(PluginRef plugin, const std::string& text) {
   record.name = "Alert";
   record.items.push_back({1, ADM_TEXT_PUSH_BUTTON_TYPE, "OK", 0});
   record.items.push_back({2, ADM_TEXT_STATIC_TYPE, text, 0});
-  if (!answers_.empty()) {
-    answers_.pop_front();
-    record.answeredByQueue = true;
-  }
+  // An alert offers nothing but OK: it never takes a queued answer meant for a dialog.
   record.result = ADM_DEFAULT_ITEM;
   shown_.push_back(std::move(record));
 }

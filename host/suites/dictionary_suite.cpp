@@ -1,0 +1,167 @@
+// "AI Dictionary Suite".
+#include <cstring>
+
+#include "ai_dictionary.h"
+#include "host/suites/art_handles.h"
+#include "host/suites/suite_call.h"
+#include "host/suites/suite_catalog.h"
+
+namespace refhost {
+namespace {
+
+constexpr size_t kMaxBinaryEntry = size_t{16} << 20;
+
+const CallSite kAddRef{DICTIONARY_SUITE_NAME, "addRef"};
+const CallSite kRelease{DICTIONARY_SUITE_NAME, "release"};
+const CallSite kDeleteEntry{DICTIONARY_SUITE_NAME, "deleteEntry"};
+const CallSite kGetEntryType{DICTIONARY_SUITE_NAME, "getEntryType"};
+const CallSite kCountEntries{DICTIONARY_SUITE_NAME, "countEntries"};
+const CallSite kSetBoolean{DICTIONARY_SUITE_NAME, "setBooleanEntry"};
+const CallSite kGetBoolean{DICTIONARY_SUITE_NAME, "getBooleanEntry"};
+const CallSite kSetInteger{DICTIONARY_SUITE_NAME, "setIntegerEntry"};
+const CallSite kGetInteger{DICTIONARY_SUITE_NAME, "getIntegerEntry"};
+const CallSite kSetBinary{DICTIONARY_SUITE_NAME, "setBinaryEntry"};
+const CallSite kGetBinary{DICTIONARY_SUITE_NAME, "getBinaryEntry"};
+
+std::string_view keyOf(const char* key) {
+  if (key == nullptr) throw HostError(HOST_ERR_BAD_PARAMETER, "no key");
+  const size_t length = strnlen(key, DICTIONARY_KEY_MAX + 1);
+  if (length == 0 || length > DICTIONARY_KEY_MAX) {
+    throw HostError(HOST_ERR_BAD_PARAMETER, "empty or overlong key");
+  }
+  return {key, length};
+}
+
+Dictionary& dictionaryOf(Host& host, DictionaryRef ref) {
+  return host.documents().dictionary(ref);
+}
+
+// The entry of that type under the key, or 'PARM'.
+template <typename T>
+const T& entryOf(Host& host, DictionaryRef ref, const char* key) {
+  const DictionaryValue* value = dictionaryOf(host, ref).find(keyOf(key));
+  const T* typed = value != nullptr ? std::get_if<T>(value) : nullptr;
+  if (typed == nullptr) throw HostError(HOST_ERR_BAD_PARAMETER, "no such entry");
+  return *typed;
+}
+
+void store(Host& host, DictionaryRef ref, const char* key, DictionaryValue value) {
+  Dictionary& dictionary = dictionaryOf(host, ref);
+  dictionary.entries.insert_or_assign(std::string(keyOf(key)), std::move(value));
+}
+
+HostErr HOST_API addRef(DictionaryRef dictionary) {
+  return guardedCall(kAddRef, [&](Host& host) {
+    dictionaryOf(host, dictionary);
+    host.documents().store().addReference(dictionary, host.callingPlugin());
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API release(DictionaryRef dictionary) {
+  return guardedCall(kRelease, [&](Host& host) {
+    const bool held = host.documents().store().releaseReference(dictionary, host.callingPlugin());
+    return held ? HOST_NO_ERR : HOST_ERR_BAD_PARAMETER;
+  });
+}
+
+HostBool HOST_API isKnown(DictionaryRef dictionary, const char* key) {
+  Host* host = Host::currentOrNull();
+  if (host == nullptr || key == nullptr) return 0;
+  const Dictionary* found = host->documents().store().findDictionary(dictionary);
+  return found != nullptr && found->knows(key);
+}
+
+HostErr HOST_API deleteEntry(DictionaryRef dictionary, const char* key) {
+  return guardedCall(kDeleteEntry, [&](Host& host) {
+    Dictionary& target = dictionaryOf(host, dictionary);
+    auto it = target.entries.find(keyOf(key));
+    if (it == target.entries.end()) return HOST_ERR_BAD_PARAMETER;
+    target.entries.erase(it);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API getEntryType(DictionaryRef dictionary, const char* key, int32_t* type) {
+  return guardedCall(kGetEntryType, [&](Host& host) {
+    int32_t& result = resultSlot(type);
+    const DictionaryValue* value = dictionaryOf(host, dictionary).find(keyOf(key));
+    if (value == nullptr) return HOST_ERR_BAD_PARAMETER;
+    result = static_cast<int32_t>(Dictionary::typeOf(*value));
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API countEntries(DictionaryRef dictionary, int32_t* count) {
+  return guardedCall(kCountEntries, [&](Host& host) {
+    resultSlot(count) = static_cast<int32_t>(dictionaryOf(host, dictionary).entries.size());
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setBooleanEntry(DictionaryRef dictionary, const char* key, HostBool value) {
+  return guardedCall(kSetBoolean, [&](Host& host) {
+    store(host, dictionary, key, value != 0);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API getBooleanEntry(DictionaryRef dictionary, const char* key, HostBool* value) {
+  return guardedCall(kGetBoolean, [&](Host& host) {
+    HostBool& result = resultSlot(value);
+    result = entryOf<bool>(host, dictionary, key) ? 1 : 0;
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setIntegerEntry(DictionaryRef dictionary, const char* key, int32_t value) {
+  return guardedCall(kSetInteger, [&](Host& host) {
+    store(host, dictionary, key, value);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API getIntegerEntry(DictionaryRef dictionary, const char* key, int32_t* value) {
+  return guardedCall(kGetInteger, [&](Host& host) {
+    int32_t& result = resultSlot(value);
+    result = entryOf<int32_t>(host, dictionary, key);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setBinaryEntry(DictionaryRef dictionary, const char* key, const void* data,
+                                size_t size) {
+  return guardedCall(kSetBinary, [&](Host& host) {
+    if ((data == nullptr && size != 0) || size > kMaxBinaryEntry) return HOST_ERR_BAD_PARAMETER;
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    store(host, dictionary, key, std::vector<uint8_t>(bytes, bytes + size));
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API getBinaryEntry(DictionaryRef dictionary, const char* key, void* data,
+                                size_t* size) {
+  return guardedCall(kGetBinary, [&](Host& host) {
+    size_t& room = resultSlot(size);
+    const auto& bytes = entryOf<std::vector<uint8_t>>(host, dictionary, key);
+    if (data != nullptr) {
+      if (room < bytes.size()) return HOST_ERR_BAD_PARAMETER;
+      if (!bytes.empty()) std::memcpy(data, bytes.data(), bytes.size());
+    }
+    room = bytes.size();
+    return HOST_NO_ERR;
+  });
+}
+
+const DictionarySuite kDictionarySuite{addRef,          release,         isKnown,
+                                       deleteEntry,     getEntryType,    countEntries,
+                                       setBooleanEntry, getBooleanEntry, setIntegerEntry,
+                                       getIntegerEntry, setBinaryEntry,  getBinaryEntry};
+
+}  // namespace
+
+void registerDictionarySuite(SuiteRegistry& registry) {
+  registry.add(DICTIONARY_SUITE_NAME, DICTIONARY_SUITE_VERSION, &kDictionarySuite);
+}
+
+}  // namespace refhost
