@@ -295,9 +295,10 @@ TEST_F(DocumentModelTest, LayersAndTheCurrentLayer) {
   ASSERT_EQ(layers_->getFirstArtOfLayer(current, &group), HOST_NO_ERR);
   EXPECT_EQ(group, second.group->handle);
 
+  const LayerHandle closed = second.handle;
   host_.documents().close(*document_);
   EXPECT_EQ(layers_->getCurrentLayer(&current), HOST_ERR_BAD_PARAMETER) << "no document";
-  EXPECT_EQ(layers_->getFirstArtOfLayer(second.handle, &group), HOST_ERR_BAD_PARAMETER);
+  EXPECT_EQ(layers_->getFirstArtOfLayer(closed, &group), HOST_ERR_BAD_PARAMETER);
 }
 
 }  // namespace
