@@ -49,11 +49,7 @@ int main(int argc, char** argv) {
     refhost::Shell shell(host, std::cout, std::cerr);
     bool ok = true;
     if (haveInline) {
-      std::string commands = inlineCommands;
-      for (char& c : commands) {
-        if (c == ';') c = '\n';
-      }
-      std::istringstream script(commands);
+      std::istringstream script(refhost::Shell::splitCommands(inlineCommands));
       ok = shell.runScript(script, "-c");
     } else if (scriptPath == "-") {
       ok = shell.runScript(std::cin, "stdin");

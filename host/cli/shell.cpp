@@ -7,6 +7,7 @@
 
 #include "host/core/host.h"
 #include "host/core/host_error.h"
+#include "host/document/documents.h"
 #include "host/plugins/plugin_manager.h"
 #include "host/ui/dialog_manager.h"
 
@@ -105,6 +106,22 @@ std::vector<std::string> Shell::split(const std::string& line) {
   return words;
 }
 
+std::string Shell::splitCommands(const std::string& commands) {
+  std::string lines;
+  bool quoted = false;
+  for (size_t i = 0; i < commands.size(); ++i) {
+    const char c = commands[i];
+    if (quoted && c == '\\' && i + 1 < commands.size()) {
+      lines += c;
+      lines += commands[++i];
+      continue;
+    }
+    if (c == '"') quoted = !quoted;
+    lines += (c == ';' && !quoted) ? '\n' : c;
+  }
+  return lines;
+}
+
 bool Shell::runLine(const std::string& line, const std::string& where) {
   try {
     Words words = split(line);
@@ -201,7 +218,8 @@ void Shell::listSuites(const Words& words) {
   for (const auto& holding : host_.suites().holdings(plugin->ref)) {
     out_ << "  \"" << holding.name << "\" " << holding.version << " x" << holding.count << "\n";
   }
-  out_ << host_.suites().heldCount(plugin->ref) << " held\n";
+  out_ << host_.suites().heldCount(plugin->ref) << " suites held, "
+       << host_.documents().store().referencesHeld(plugin->ref) << " dictionary references held\n";
 }
 
 void Shell::listBlocks() {

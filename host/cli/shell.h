@@ -24,6 +24,8 @@ class Shell {
   // Splits a line into words; double quotes group words, backslash escapes inside quotes.
   // Throws std::invalid_argument for an unterminated quote.
   static std::vector<std::string> split(const std::string& line);
+  // Turns "a; b" into lines "a" and "b", leaving semicolons inside quotes alone.
+  static std::string splitCommands(const std::string& commands);
 
  private:
   using Words = std::vector<std::string>;

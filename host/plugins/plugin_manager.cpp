@@ -1,6 +1,7 @@
 #include "host/plugins/plugin_manager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 #include "host_errors.h"
@@ -124,6 +125,11 @@ HostErr PluginManager::call(Plugin& plugin, const char* caller, const char* sele
 HostErr PluginManager::send(Plugin& plugin, const char* caller, const char* selector,
                             void* record) {
   if (record == nullptr || caller == nullptr || selector == nullptr) {
+    return HOST_ERR_BAD_PARAMETER;
+  }
+  // A plug-in whose start-up failed is disabled: it hears only its shut-down.
+  if (plugin.startupFailed && !(std::strcmp(caller, CALLER_INTERFACE) == 0 &&
+                                std::strcmp(selector, SELECTOR_SHUTDOWN) == 0)) {
     return HOST_ERR_BAD_PARAMETER;
   }
   if (HostErr err = ensureLoaded(plugin)) return err;

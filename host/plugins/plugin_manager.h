@@ -39,7 +39,8 @@ class PluginManager {
 
   // Sends one message; the record must start with a HostMessage, which is filled here. Loads
   // the library first when it is out of memory. Answers the plug-in's code; a library that
-  // cannot be loaded answers '!Rsc'.
+  // cannot be loaded answers '!Rsc'. A plug-in whose "Startup" failed gets nothing but
+  // "Shutdown": anything else answers 'PARM' without reaching it.
   HostErr send(Plugin& plugin, const char* caller, const char* selector, void* record);
 
   // Runs a procedure the plug-in handed over (a dialog or item procedure) as a call into it.

@@ -26,6 +26,13 @@ TEST(ShellTest, SplitsWordsAndQuotes) {
   EXPECT_THROW(Shell::split("answer type 1 \"open"), std::invalid_argument);
 }
 
+TEST(ShellTest, SemicolonsSeparateCommandsOutsideQuotes) {
+  EXPECT_EQ(Shell::splitCommands("plugins; start"), "plugins\n start");
+  EXPECT_EQ(Shell::splitCommands("answer type 3 \"a; b\"; dialogs"),
+            "answer type 3 \"a; b\"\n dialogs");
+  EXPECT_EQ(Shell::splitCommands("say \"\\\";\"; x"), "say \"\\\";\"\n x");
+}
+
 TEST(ShellTest, BadCommandsAreExplainedAndStopTheScript) {
   Host host({});
   std::ostringstream out, err;

@@ -10,6 +10,7 @@
 #include "host_errors.h"
 #include "host_fixture.h"
 #include "sp_blocks.h"
+#include "sp_interface.h"
 
 namespace refhost::testing {
 namespace {
@@ -126,8 +127,55 @@ TEST_F(PluginShellTest, FailingGlobalsAllocationAbortsStartup) {
   EXPECT_TRUE(plugin().startupFailed);
   EXPECT_EQ(liveBlocks(), 0u);
   EXPECT_EQ(held(), 0);
+  // The failure is reported as it happened.
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(shown()[0].name, "Error Dialog");
+  EXPECT_EQ(shown()[0].textOf(3), "!MEM");
+
+  // A disabled plug-in hears nothing more until its shut-down.
+  EXPECT_EQ(send(CALLER_INTERFACE, SELECTOR_ABOUT), HOST_ERR_BAD_PARAMETER);
+  EXPECT_EQ(shown().size(), 1u);
   host().shutdown();  // a shut-down after a failed start-up frees nothing and breaks nothing
   EXPECT_EQ(liveBlocks(), 0u);
+}
+
+TEST_F(PluginShellTest, AnAccessHoldKeepsTheLibraryLoaded) {
+  host().start();
+  AccessRef access = 0;
+  ASSERT_EQ(host().plugins().acquireAccess(plugin().ref, &access), HOST_NO_ERR);
+  EXPECT_FALSE(host().plugins().unload(plugin()));
+  EXPECT_TRUE(SharedLibrary::isMapped(plugin().path));
+  ASSERT_EQ(host().plugins().releaseAccess(access), HOST_NO_ERR);
+  EXPECT_EQ(host().plugins().releaseAccess(access), HOST_ERR_BAD_PARAMETER) << "released twice";
+  EXPECT_TRUE(host().plugins().unload(plugin()));
+
+  // Taking an access loads an unloaded library again, with "Reload" first.
+  ASSERT_EQ(host().plugins().acquireAccess(plugin().ref, &access), HOST_NO_ERR);
+  EXPECT_EQ(plugin().loads, 2);
+  EXPECT_TRUE(SharedLibrary::isMapped(plugin().path));
+  host().plugins().releaseAccess(access);
+}
+
+TEST_F(PluginShellTest, MessagesSentThroughTheInterfaceSuiteArriveAsTheHostsDo) {
+  host().start();
+  const void* table = nullptr;
+  ASSERT_EQ(host().suites().acquire(INTERFACE_SUITE_NAME, INTERFACE_SUITE_VERSION, 0, &table),
+            HOST_NO_ERR);
+  const auto* messages = static_cast<const InterfaceSuite*>(table);
+  HostMessage record{};
+  ASSERT_EQ(messages->setupMessageData(plugin().ref, &record), HOST_NO_ERR);
+  EXPECT_EQ(record.self, plugin().ref);
+  HostErr answer = -1;
+  host().dialogs().queueAnswer(ModalAnswer::click(1));
+  ASSERT_EQ(messages->sendMessage(plugin().ref, CALLER_INTERFACE, SELECTOR_ABOUT, &record, &answer),
+            HOST_NO_ERR);
+  EXPECT_EQ(answer, HOST_NO_ERR);
+  ASSERT_EQ(shown().size(), 1u);
+  EXPECT_EQ(shown()[0].name, "About Dialog");
+  ASSERT_EQ(messages->emptyMessageData(plugin().ref, &record), HOST_NO_ERR);
+  EXPECT_EQ(record.self, 0u);
+  EXPECT_EQ(messages->sendMessage(0x7FFFFFF, CALLER_INTERFACE, SELECTOR_ABOUT, &record, &answer),
+            HOST_ERR_BAD_PARAMETER);
 }
 
 TEST_F(PluginShellTest, UnloadAndReloadKeepTheGlobals) {
