@@ -32,14 +32,6 @@ int32_t parseNumber(const std::string& word) {
   throw CommandError("'" + word + "' is not a number");
 }
 
-std::string fourCharText(int32_t code) {
-  std::string text;
-  for (int shift = 24; shift >= 0; shift -= 8) {
-    text += static_cast<char>((static_cast<uint32_t>(code) >> shift) & 0xFF);
-  }
-  return text;
-}
-
 }  // namespace
 
 Shell::Shell(Host& host, std::ostream& out, std::ostream& err) : host_(host), out_(out), err_(err) {
@@ -158,7 +150,7 @@ void Shell::help() {
 
 void Shell::listPlugins() {
   for (const auto& plugin : host_.plugins().plugins()) {
-    out_ << plugin->name << "  kind '" << fourCharText(plugin->properties.kind) << "'  interface "
+    out_ << plugin->name << "  kind " << codeText(plugin->properties.kind) << "  interface "
          << plugin->properties.interfaceVersion << "  entry \"" << plugin->properties.entryPoint
          << "\"  " << plugin->path.string();
     if (plugin->startupFailed) out_ << "  (start-up failed)";

@@ -6,11 +6,16 @@
 
 namespace refhost {
 
-ArtPtr ArtStore::create(ArtType type) {
+ArtPtr ArtStore::newNode(ArtType type) {
   ArtPtr art(new Art);
   art->type = type;
   art->store = this;
   art->handle = art_.add(art.get());
+  return art;
+}
+
+ArtPtr ArtStore::create(ArtType type) {
+  ArtPtr art = newNode(type);
   if (type == ArtType::PluginArt) {
     art->editArt = create(ArtType::Group);
     art->resultArt = create(ArtType::Group);
@@ -28,10 +33,7 @@ void ArtStore::attachGroups(Art& pluginArt) {
 
 ArtPtr ArtStore::duplicate(const Art& source) {
   auto copyNode = [this](const Art& from) {
-    ArtPtr to(new Art);
-    to->type = from.type;
-    to->store = this;
-    to->handle = art_.add(to.get());
+    ArtPtr to = newNode(from.type);
     to->attributes = from.attributes;
     to->name = from.name;
     to->clipped = from.clipped;

@@ -35,11 +35,18 @@ class ArtStore {
 
   // Counted references to dictionaries, by holder (a plug-in, or 0 for the host).
   void addReference(DictionaryRef ref, PluginRef holder) { ++references_[{holder, ref}]; }
+  // Hands a holder one counted reference to the dictionary.
+  DictionaryRef refer(const Dictionary& dictionary, PluginRef holder) {
+    addReference(dictionary.handle, holder);
+    return dictionary.handle;
+  }
   // False when the holder holds no reference to it (the dictionary may be gone by now).
   bool releaseReference(DictionaryRef ref, PluginRef holder);
   int referencesHeld(PluginRef holder) const;
 
  private:
+  // A bare object with a handle, without the groups plug-in art comes with.
+  ArtPtr newNode(ArtType type);
   void copyDictionary(const Dictionary& from, Dictionary& to);
   void attachGroups(Art& pluginArt);
 

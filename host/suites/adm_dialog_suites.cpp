@@ -159,11 +159,7 @@ HostErr HOST_API setText(ItemRef item, const char* text) {
 
 HostErr HOST_API getText(ItemRef item, char* buffer, int32_t size) {
   return guardedCall(kGetText, [&](Host& host) {
-    if (buffer == nullptr || size <= 0) return HOST_ERR_BAD_PARAMETER;
-    const std::string& text = itemOf(host, item).text;
-    const size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
-    std::memcpy(buffer, text.data(), length);
-    buffer[length] = '\0';
+    copyOut(itemOf(host, item).text, buffer, size);
     return HOST_NO_ERR;
   });
 }

@@ -146,9 +146,7 @@ HostErr HOST_API getDictionary(ArtHandle art, DictionaryRef* dictionary) {
   return guardedCall(kGetDictionary, [&](Host& host) {
     DictionaryRef& result = resultSlot(dictionary);
     ArtStore& store = host.documents().store();
-    const DictionaryRef ref = store.dictionaryOf(artOf(host, art)).handle;
-    store.addReference(ref, host.callingPlugin());
-    result = ref;
+    result = store.refer(store.dictionaryOf(artOf(host, art)), host.callingPlugin());
     return HOST_NO_ERR;
   });
 }

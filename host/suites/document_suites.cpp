@@ -26,9 +26,8 @@ HostErr HOST_API getDocumentDictionary(DictionaryRef* dictionary) {
   return guardedCall(kGetDocumentDictionary, [&](Host& host) {
     DictionaryRef& result = resultSlot(dictionary);
     Documents& documents = host.documents();
-    const DictionaryRef ref = documents.documentDictionary(documents.requireCurrent()).handle;
-    documents.store().addReference(ref, host.callingPlugin());
-    result = ref;
+    result = documents.store().refer(documents.documentDictionary(documents.requireCurrent()),
+                                     host.callingPlugin());
     return HOST_NO_ERR;
   });
 }

@@ -2,7 +2,10 @@
 // first, and no exception ever crosses back into plug-in code.
 #pragma once
 
+#include <algorithm>
+#include <cstring>
 #include <new>
+#include <string>
 
 #include "host/core/call_site.h"
 #include "host/core/host.h"
@@ -10,6 +13,21 @@
 #include "host_errors.h"
 
 namespace refhost {
+
+// The caller's place for a result; a null pointer answers 'PARM'.
+template <typename T>
+T& resultSlot(T* slot) {
+  if (slot == nullptr) throw HostError(HOST_ERR_BAD_PARAMETER, "no place for the result");
+  return *slot;
+}
+
+// Copies text into a caller's buffer, cut short to fit with its terminator.
+inline void copyOut(const std::string& text, char* buffer, int32_t size) {
+  if (buffer == nullptr || size <= 0) throw HostError(HOST_ERR_BAD_PARAMETER, "no buffer");
+  const size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
+  std::memcpy(buffer, text.data(), length);
+  buffer[length] = '\0';
+}
 
 template <typename Body>
 HostErr guardedCall(const CallSite& site, Body&& body) noexcept {

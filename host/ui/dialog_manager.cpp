@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "host/core/host_error.h"
 #include "host/plugins/dialog_resource.h"
 #include "host/plugins/plugin_manager.h"
 #include "host_errors.h"
@@ -41,13 +40,11 @@ void DialogManager::addItem(Dialog& dialog, std::unique_ptr<DialogItem> item) {
   dialog.items.push_back(std::move(item));
 }
 
-std::unique_ptr<Dialog> DialogManager::build(PluginRef pluginRef, int32_t resourceId) {
-  Plugin* plugin = plugins_.find(pluginRef);
-  if (plugin == nullptr) throw HostError(HOST_ERR_BAD_PARAMETER, "unknown plug-in");
-  DialogResource resource = loadDialogResource(plugin->resources, resourceId);
+std::unique_ptr<Dialog> DialogManager::build(const Plugin& plugin, int32_t resourceId) {
+  DialogResource resource = loadDialogResource(plugin.resources, resourceId);
 
   auto dialog = std::make_unique<Dialog>();
-  dialog->plugin = pluginRef;
+  dialog->plugin = plugin.ref;
   dialog->resourceId = resourceId;
   dialog->caption = resource.caption;
   dialog->width = resource.width * kBaseUnitX / 4;
@@ -95,9 +92,7 @@ HostErr DialogManager::runModal(PluginRef pluginRef, const char* name, int32_t r
   if (plugin == nullptr) return HOST_ERR_BAD_PARAMETER;
   std::unique_ptr<Dialog> dialog;
   try {
-    dialog = build(pluginRef, resourceId);
-  } catch (const HostError& error) {
-    return error.code();
+    dialog = build(*plugin, resourceId);
   } catch (const std::exception&) {
     return HOST_ERR_NO_RESOURCE;
   }

@@ -16,6 +16,7 @@
 namespace refhost {
 
 class PluginManager;
+struct Plugin;
 
 class DialogManager {
  public:
@@ -59,7 +60,7 @@ class DialogManager {
   void clearShown() { shown_.clear(); }
 
  private:
-  std::unique_ptr<Dialog> build(PluginRef plugin, int32_t resourceId);
+  std::unique_ptr<Dialog> build(const Plugin& plugin, int32_t resourceId);
   void addItem(Dialog& dialog, std::unique_ptr<DialogItem> item);
   void destroy(std::unique_ptr<Dialog> dialog);
   void play(Dialog& dialog, ShownDialog& record);
