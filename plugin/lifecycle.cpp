@@ -5,6 +5,7 @@
 #include <new>
 
 #include "plugin/globals.h"
+#include "plugin/registration.h"
 #include "plugin/suite_table.h"
 
 namespace morvellan {
@@ -17,14 +18,6 @@ HostErr startupPlugin(HostMessage* message) {
   gGlobals = new (block) Globals{};
   gGlobals->basicSuite = message->basic;
   return setUpPlugin(message);
-}
-
-HostErr setUpPlugin(HostMessage* /*message*/) {
-  gGlobals->paletteDialog = 0;
-  gGlobals->skipUpdateArt = 0;
-  gGlobals->insertionArt = 0;
-  gGlobals->siblingClass = 0;
-  return HOST_NO_ERR;
 }
 
 HostErr shutdownPlugin(HostMessage* message, bool free) {

@@ -14,7 +14,4 @@ HostErr unloadPlugin(HostMessage* message);
 // Takes the globals record back from the host's slot.
 HostErr reloadPlugin(HostMessage* message);
 
-// Registers the plug-in's class, menus and notifiers with the host.
-HostErr setUpPlugin(HostMessage* message);
-
 }  // namespace morvellan

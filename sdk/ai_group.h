@@ -1,4 +1,4 @@
-/* "AI Group Suite". */
+/* "AI Group Suite": clip groups. */
 #ifndef AI_GROUP_H
 #define AI_GROUP_H
 
@@ -11,10 +11,11 @@ extern "C" {
 #define GROUP_SUITE_NAME "AI Group Suite"
 #define GROUP_SUITE_VERSION 3
 
-/* Calls join this table as the plug-in comes to rely on them. */
+/* A clipped group shows its contents only inside its clipping paths: its children that carry
+ * the clipping-mask user attribute (ART_CLIP_MASK). Art that is not a group answers 'PARM'. */
 typedef struct GroupSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  HostErr(HOST_API* getGroupClipped)(ArtHandle group, HostBool* clipped);
+  HostErr(HOST_API* setGroupClipped)(ArtHandle group, HostBool clipped);
 } GroupSuite;
 
 #ifdef __cplusplus

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "ai_notifier.h"
 #include "host/document/documents.h"
+#include "host/plugins/notifiers.h"
+#include "host/plugins/plugin_classes.h"
 #include "host/plugins/plugin_manager.h"
 #include "host/suites/suite_catalog.h"
 #include "host/ui/dialog_manager.h"
@@ -19,6 +22,8 @@ Host::Host(Options options) : options_(std::move(options)) {
   gCurrent = this;
   registerAllSuites(suites_);
   plugins_ = std::make_unique<PluginManager>(basicSuite());
+  pluginClasses_ = std::make_unique<PluginClasses>();
+  notifiers_ = std::make_unique<Notifiers>(*plugins_);
   dialogs_ = std::make_unique<DialogManager>(*plugins_);
   documents_ = std::make_unique<Documents>();
   if (!options_.pluginFolder.empty()) plugins_->scan(options_.pluginFolder);
@@ -28,6 +33,8 @@ Host::~Host() {
   shutdown();
   documents_.reset();
   dialogs_.reset();
+  notifiers_.reset();
+  pluginClasses_.reset();
   plugins_.reset();
   gCurrent = nullptr;
 }
@@ -53,13 +60,16 @@ void Host::start() {
   if (started_) return;
   started_ = true;
   for (const auto& plugin : plugins_->plugins()) plugins_->startup(*plugin);
-  // The application-started announcement joins here once plug-ins can register notifiers.
+  notifiers_->broadcast(NOTIFIER_APPLICATION_STARTED, nullptr);
 }
 
 void Host::shutdown() {
   if (!started_) return;
   started_ = false;
-  for (const auto& plugin : plugins_->plugins()) plugins_->shutdown(*plugin);
+  for (const auto& plugin : plugins_->plugins()) {
+    plugins_->shutdown(*plugin);
+    notifiers_->removeAllOf(plugin->ref);
+  }
   for (const auto& plugin : plugins_->plugins()) plugins_->unload(*plugin);
 }
 

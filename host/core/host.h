@@ -8,12 +8,16 @@
 
 #include "host/core/block_allocator.h"
 #include "host/core/fault_injector.h"
+#include "host/core/misuse_log.h"
+#include "host/core/preferences.h"
 #include "host/core/suite_registry.h"
 #include "sp_basic.h"
 
 namespace refhost {
 
 class PluginManager;
+class PluginClasses;
+class Notifiers;
 class DialogManager;
 class Documents;
 
@@ -34,8 +38,8 @@ class Host {
   static Host& current();
   static Host* currentOrNull();
 
-  // Loads every plug-in, sends each "Startup" in folder order, then announces that the
-  // application has started.
+  // Sends each plug-in "Startup" in folder order, then announces that the application has
+  // started.
   void start();
   // Sends "Shutdown" to each started plug-in and unloads every library.
   void shutdown();
@@ -47,7 +51,11 @@ class Host {
   SuiteRegistry& suites() { return suites_; }
   FaultInjector& faults() { return faults_; }
   BlockAllocator& blocks() { return blocks_; }
+  MisuseLog& misuses() { return misuses_; }
+  Preferences& preferences() { return preferences_; }
   PluginManager& plugins() { return *plugins_; }
+  PluginClasses& pluginClasses() { return *pluginClasses_; }
+  Notifiers& notifiers() { return *notifiers_; }
   DialogManager& dialogs() { return *dialogs_; }
   Documents& documents() { return *documents_; }
 
@@ -56,7 +64,11 @@ class Host {
   SuiteRegistry suites_;
   FaultInjector faults_;
   BlockAllocator blocks_;
+  MisuseLog misuses_;
+  Preferences preferences_;
   std::unique_ptr<PluginManager> plugins_;
+  std::unique_ptr<PluginClasses> pluginClasses_;
+  std::unique_ptr<Notifiers> notifiers_;
   std::unique_ptr<DialogManager> dialogs_;
   std::unique_ptr<Documents> documents_;
   bool started_ = false;

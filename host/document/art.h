@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "host_types.h"
 
@@ -85,6 +86,11 @@ struct Art {
   ArtPtr editArt;                     // plug-in art only
   ArtPtr resultArt;                   // plug-in art only
   PluginClassHandle pluginClass = 0;  // plug-in art only
+  std::vector<uint8_t> pluginData;    // plug-in art only: its owner's private bytes
+  bool dirty = false;                 // plug-in art only: its result art waits for an update
+
+  PatternHandle symbol = 0;             // symbol instances only
+  HostMatrix matrix{1, 0, 0, 1, 0, 0};  // symbol instances only: definition to page
 
   Art();
   ~Art();

@@ -19,6 +19,7 @@ ArtPtr ArtStore::create(ArtType type) {
   if (type == ArtType::PluginArt) {
     art->editArt = create(ArtType::Group);
     art->resultArt = create(ArtType::Group);
+    art->dirty = true;  // its result art has never been built
     attachGroups(*art);
   }
   return art;
@@ -42,8 +43,12 @@ ArtPtr ArtStore::duplicate(const Art& source) {
       to->editArt = duplicate(*from.editArt);
       to->resultArt = duplicate(*from.resultArt);
       to->pluginClass = from.pluginClass;
+      to->pluginData = from.pluginData;
+      to->dirty = from.dirty;
       attachGroups(*to);
     }
+    to->symbol = from.symbol;
+    to->matrix = from.matrix;
     return to;
   };
   ArtPtr root = copyNode(source);

@@ -77,17 +77,22 @@ Art& rootOf(Art& art) {
   return *node;
 }
 
-bool canPlace(const Art* moving, const Art& reference, Placement placement) {
+bool canPlace(const Art* moving, ArtType type, const Art& reference, Placement placement) {
   if (moving != nullptr && isWithin(reference, *moving)) return false;
+  const Art* parent = nullptr;
   switch (placement) {
     case Placement::Above:
     case Placement::Below:
-      return reference.parent != nullptr && reference.role == ArtRole::Child;
+      if (reference.parent == nullptr || reference.role != ArtRole::Child) return false;
+      parent = reference.parent;
+      break;
     case Placement::InsideOnTop:
     case Placement::InsideOnBottom:
-      return isContainer(reference.type);
+      if (!isContainer(reference.type)) return false;
+      parent = &reference;
+      break;
   }
-  return false;
+  return parent != nullptr && (parent->type != ArtType::CompoundPath || type == ArtType::Path);
 }
 
 }  // namespace refhost

@@ -14,9 +14,10 @@ void place(ArtPtr art, Art& reference, Placement placement);
 // Takes an object out of its parent; it becomes a detached root.
 ArtPtr unlink(Art& art);
 
-// Whether art may be placed there: inside needs a container, above and below need a parent,
-// and an object being moved (null for a new one) may not go into its own subtree.
-bool canPlace(const Art* moving, const Art& reference, Placement placement);
+// Whether art of the type may be placed there: inside needs a container, above and below need
+// a parent, a compound path holds only paths, and an object being moved (null for a new one)
+// may not go into its own subtree.
+bool canPlace(const Art* moving, ArtType type, const Art& reference, Placement placement);
 
 // True when art is ancestor or lies below it. Costs the depth of art.
 bool isWithin(const Art& art, const Art& ancestor);

@@ -1,5 +1,5 @@
-// A document: its layers (each with its top-level group), its dictionary, the insertion point
-// where new art goes, and the view.
+// A document: its layers (each with its top-level group), its dictionary, its patterns and
+// symbols, the insertion point where new art goes, and the view.
 #pragma once
 
 #include <memory>
@@ -8,6 +8,7 @@
 
 #include "host/document/art.h"
 #include "host/document/dictionary.h"
+#include "host/document/pattern.h"
 
 namespace refhost {
 
@@ -35,6 +36,7 @@ struct Document {
   std::vector<std::unique_ptr<Layer>> layers;  // frontmost first
   Layer* currentLayer = nullptr;
   std::unique_ptr<Dictionary> dictionary;
+  std::vector<std::unique_ptr<Pattern>> patterns;  // patterns and symbols, oldest first
   InsertionPoint insertion;
   HostPoint viewCenter{306, 396};
 };

@@ -12,6 +12,14 @@ namespace {
   throw HostError(code, what);
 }
 
+[[noreturn]] void stale(const char* what) {
+  throw misuse(what);
+}
+
+constexpr const char* kNewSymbolName = "New Symbol";
+constexpr size_t kSymbolNameMax = 63;
+constexpr const char* kSymbolSetName = "Symbol Set";
+
 }  // namespace
 
 Documents::~Documents() {
@@ -34,6 +42,10 @@ void Documents::close(Document& document) {
   for (auto& layer : document.layers) {
     layerHandles_.remove(layer->handle);
     layer->group.reset();
+  }
+  for (auto& pattern : document.patterns) {
+    patternHandles_.remove(pattern->handle);
+    pattern->art.reset();
   }
   store_.destroyDictionary(*document.dictionary);
   documentHandles_.remove(document.handle);
@@ -67,26 +79,38 @@ void Documents::setCurrentLayer(Layer& layer) {
 
 Document& Documents::document(DocumentHandle handle) const {
   Document* found = documentHandles_.find(handle);
-  if (found == nullptr) refuse(HOST_ERR_BAD_PARAMETER, "stale document");
+  if (found == nullptr) stale("stale document");
   return *found;
 }
 
 Layer& Documents::layer(LayerHandle handle) const {
   Layer* found = layerHandles_.find(handle);
-  if (found == nullptr) refuse(HOST_ERR_BAD_PARAMETER, "stale layer");
+  if (found == nullptr) stale("stale layer");
   return *found;
 }
 
 Art& Documents::art(ArtHandle handle) const {
   Art* found = store_.find(handle);
-  if (found == nullptr) refuse(HOST_ERR_BAD_PARAMETER, "stale art");
+  if (found == nullptr) stale("stale art");
   return *found;
 }
 
 Dictionary& Documents::dictionary(DictionaryRef ref) const {
   Dictionary* found = store_.findDictionary(ref);
-  if (found == nullptr) refuse(HOST_ERR_BAD_PARAMETER, "stale dictionary");
+  if (found == nullptr) stale("stale dictionary");
   return *found;
+}
+
+Pattern& Documents::pattern(PatternHandle handle) const {
+  Pattern* found = patternHandles_.find(handle);
+  if (found == nullptr) stale("stale pattern");
+  return *found;
+}
+
+Pattern& Documents::symbol(PatternHandle handle) const {
+  Pattern& found = pattern(handle);
+  if (!found.symbol) refuse(HOST_ERR_BAD_PARAMETER, "the pattern is not a symbol");
+  return found;
 }
 
 Layer* Documents::layerOf(Art& art) const {
@@ -98,15 +122,18 @@ Document* Documents::documentOf(Art& art) const {
   return layer != nullptr ? layer->document : nullptr;
 }
 
-void Documents::checkPlacement(const Art* moving, const Art& reference, Placement placement) const {
-  if (!canPlace(moving, reference, placement)) refuse(HOST_ERR_BAD_PARAMETER, "bad placement");
+void Documents::checkPlacement(const Art* moving, ArtType type, const Art& reference,
+                               Placement placement) const {
+  if (!canPlace(moving, type, reference, placement)) {
+    refuse(HOST_ERR_BAD_PARAMETER, "bad placement");
+  }
   Layer* target = layerOf(const_cast<Art&>(reference));
   if (target == nullptr) refuse(HOST_ERR_BAD_PARAMETER, "the reference is not in a document");
   if (!target->editable()) refuse(HOST_ERR_LAYER_LOCKED, "the layer is locked or hidden");
 }
 
 Art& Documents::newArt(ArtType type, Placement placement, Art& reference) {
-  checkPlacement(nullptr, reference, placement);
+  checkPlacement(nullptr, type, reference, placement);
   ArtPtr art = store_.create(type);
   Art& created = *art;
   place(std::move(art), reference, placement);
@@ -121,7 +148,7 @@ void Documents::deleteArt(Art& art) {
 }
 
 Art& Documents::duplicateArt(const Art& art, Placement placement, Art& reference) {
-  checkPlacement(nullptr, reference, placement);
+  checkPlacement(nullptr, art.type, reference, placement);
   ArtPtr copy = store_.duplicate(art);
   Art& created = *copy;
   place(std::move(copy), reference, placement);
@@ -133,7 +160,7 @@ void Documents::reorderArt(Art& art, Placement placement, Art& reference) {
     refuse(HOST_ERR_BAD_PARAMETER, "a root cannot be moved");
   }
   if (&art == &reference) refuse(HOST_ERR_BAD_PARAMETER, "art cannot move relative to itself");
-  checkPlacement(&art, reference, placement);
+  checkPlacement(&art, art.type, reference, placement);
   place(unlink(art), reference, placement);
 }
 
@@ -144,6 +171,73 @@ void Documents::setAttributes(Art& art, uint32_t mask, uint32_t value) {
 
 void Documents::setName(Art& art, const std::string& name) {
   art.name = name;
+}
+
+std::string Documents::uniquePatternName(const Document& document, const std::string& base,
+                                         size_t maxLength) const {
+  auto taken = [&](const std::string& name) {
+    for (const auto& pattern : document.patterns) {
+      if (pattern->name == name) return true;
+    }
+    return false;
+  };
+  std::string name = base.substr(0, maxLength);
+  for (int number = 2; taken(name); ++number) {
+    const std::string suffix = " " + std::to_string(number);
+    name = base.substr(0, maxLength > suffix.size() ? maxLength - suffix.size() : 0) + suffix;
+  }
+  return name;
+}
+
+Pattern& Documents::newSymbol(Document& document, const Art* art, bool listed) {
+  auto symbol = std::make_unique<Pattern>();
+  symbol->document = &document;
+  symbol->symbol = true;
+  symbol->listed = listed;
+  symbol->name = uniquePatternName(document, kNewSymbolName, kSymbolNameMax);
+  symbol->art = art != nullptr ? store_.duplicate(*art) : store_.create(ArtType::Group);
+  symbol->handle = patternHandles_.add(symbol.get());
+  document.patterns.push_back(std::move(symbol));
+  return *document.patterns.back();
+}
+
+Art& Documents::newInstance(Pattern& symbol, HostPoint center, Placement placement,
+                            Art& reference) {
+  if (!symbol.symbol) refuse(HOST_ERR_BAD_PARAMETER, "the pattern is not a symbol");
+  if (documentOf(reference) != symbol.document) {
+    refuse(HOST_ERR_BAD_PARAMETER, "the symbol belongs to another document");
+  }
+  checkPlacement(nullptr, ArtType::SymbolInstance, reference, placement);
+  ArtPtr instance = store_.create(ArtType::SymbolInstance);
+  instance->symbol = symbol.handle;
+  instance->matrix = HostMatrix{1, 0, 0, 1, center.h, center.v};
+  Art& created = *instance;
+  place(std::move(instance), reference, placement);
+  return created;
+}
+
+Art& Documents::newSymbolSet(PluginClassHandle setClass, const std::vector<Pattern*>& symbols,
+                             Placement placement, Art& reference) {
+  checkPlacement(nullptr, ArtType::PluginArt, reference, placement);
+  ArtPtr set = store_.create(ArtType::PluginArt);
+  set->pluginClass = setClass;
+  set->name = kSymbolSetName;
+  for (Pattern* symbol : symbols) {
+    if (symbol == nullptr || !symbol->symbol) {
+      refuse(HOST_ERR_BAD_PARAMETER, "a symbol set holds symbols only");
+    }
+    ArtPtr instance = store_.create(ArtType::SymbolInstance);
+    instance->symbol = symbol->handle;
+    appendChild(*set->resultArt, std::move(instance));
+  }
+  set->dirty = false;  // the host keeps its own result art current
+  Art& created = *set;
+  place(std::move(set), reference, placement);
+  return created;
+}
+
+void Documents::setClipped(Art& group, bool clipped) {
+  group.clipped = clipped;
 }
 
 void Documents::deselectLayer(Layer& layer) {

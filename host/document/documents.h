@@ -35,12 +35,16 @@ class Documents {
   Layer& addLayer(Document& document, const std::string& name);
   void setCurrentLayer(Layer& layer);
 
-  // Lookups that answer 'PARM' for stale and wrong-kind handles.
+  // Lookups that answer 'PARM' for stale and wrong-kind handles (a misuse).
   Document& document(DocumentHandle handle) const;
   Layer& layer(LayerHandle handle) const;
   Art& art(ArtHandle handle) const;
   Dictionary& dictionary(DictionaryRef ref) const;
+  Pattern& pattern(PatternHandle handle) const;
+  // A pattern that is a symbol; another pattern is refused with 'PARM'.
+  Pattern& symbol(PatternHandle handle) const;
   Art* findArt(ArtHandle handle) const { return store_.find(handle); }
+  Pattern* findPattern(PatternHandle handle) const { return patternHandles_.find(handle); }
 
   // The document and layer an object lies in, or null for art outside every document tree (in a
   // dictionary, for instance).
@@ -55,6 +59,23 @@ class Documents {
   void reorderArt(Art& art, Placement placement, Art& reference);
   void setAttributes(Art& art, uint32_t mask, uint32_t value);
   void setName(Art& art, const std::string& name);
+  // A clipped group shows its contents only inside its children marked as clipping masks.
+  void setClipped(Art& group, bool clipped);
+
+  // Symbols. A new symbol's definition is a copy of art (an empty group without art); its name
+  // is a form of "New Symbol" that no symbol of the document has.
+  Pattern& newSymbol(Document& document, const Art* art, bool listed);
+  // An instance of the symbol placed relative to the reference, showing the definition moved
+  // so that its origin lies at center.
+  Art& newInstance(Pattern& symbol, HostPoint center, Placement placement, Art& reference);
+  // Plug-in art of the class (one of the host's own) named "Symbol Set", whose result art holds
+  // one instance of each symbol given.
+  Art& newSymbolSet(PluginClassHandle setClass, const std::vector<Pattern*>& symbols,
+                    Placement placement, Art& reference);
+  // A name no pattern of the document has, of at most maxLength characters: the base itself,
+  // else the base (shortened if need be) followed by " 2", " 3", ...
+  std::string uniquePatternName(const Document& document, const std::string& base,
+                                size_t maxLength) const;
 
   // Deselects every object on the layer.
   void deselectLayer(Layer& layer);
@@ -69,12 +90,14 @@ class Documents {
   ArtStore& store() { return store_; }
 
  private:
-  // moving is the object being moved, or null for a new object or a copy.
-  void checkPlacement(const Art* moving, const Art& reference, Placement placement) const;
+  // moving is the object being moved, or null for a new object or a copy of type.
+  void checkPlacement(const Art* moving, ArtType type, const Art& reference,
+                      Placement placement) const;
 
   ArtStore store_;
   HandleTable<Document> documentHandles_{HandleKind::Document};
   HandleTable<Layer> layerHandles_{HandleKind::Layer};
+  HandleTable<Pattern> patternHandles_{HandleKind::Pattern};
   std::vector<std::unique_ptr<Document>> documents_;
   Document* current_ = nullptr;
 };

@@ -20,7 +20,8 @@ HostErr HOST_API getIndexString(PluginRef plugin, int32_t listId, int32_t index,
   if (buffer != nullptr && size > 0) buffer[0] = '\0';
   return guardedCall(kGetIndexString, [&](Host& host) {
     Plugin* owner = host.plugins().find(plugin);
-    if (owner == nullptr || buffer == nullptr || size <= 0) return HOST_ERR_BAD_PARAMETER;
+    if (owner == nullptr) throw misuse("stale plug-in");
+    if (buffer == nullptr || size <= 0) throw misuse("no buffer for the text");
     const auto text = owner->resources.listString(listId, index);
     if (!text) return HOST_ERR_NO_RESOURCE;
     copyOut(*text, buffer, size);

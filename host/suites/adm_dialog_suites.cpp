@@ -15,13 +15,13 @@ namespace {
 
 Dialog& dialogOf(Host& host, DialogRef ref) {
   Dialog* dialog = host.dialogs().dialog(ref);
-  if (dialog == nullptr) throw HostError(HOST_ERR_BAD_PARAMETER, "stale dialog");
+  if (dialog == nullptr) throw misuse("stale dialog");
   return *dialog;
 }
 
 DialogItem& itemOf(Host& host, ItemRef ref) {
   DialogItem* item = host.dialogs().item(ref);
-  if (item == nullptr) throw HostError(HOST_ERR_BAD_PARAMETER, "stale item");
+  if (item == nullptr) throw misuse("stale item");
   return *item;
 }
 
@@ -36,12 +36,14 @@ HostErr HOST_API modal(PluginRef plugin, const char* name, int32_t dialogId, int
                        AdmDialogInitProc init, void* userData, int32_t /*options*/,
                        int32_t* itemHit) {
   return guardedCall(kModal, [&](Host& host) {
+    if (host.plugins().find(plugin) == nullptr) throw misuse("stale plug-in");
     return host.dialogs().runModal(plugin, name, dialogId, style, init, userData, itemHit);
   });
 }
 
 HostErr HOST_API endModal(DialogRef dialog, int32_t itemId, HostBool cancelled) {
   return guardedCall(kEndModal, [&](Host& host) {
+    dialogOf(host, dialog);
     return host.dialogs().endModal(dialog, itemId, cancelled != 0);
   });
 }
@@ -58,16 +60,14 @@ HostErr HOST_API setSize(DialogRef dialog, int32_t width, int32_t height) {
 
 HostErr HOST_API getPluginRef(DialogRef dialog, PluginRef* plugin) {
   return guardedCall(kDialogPluginRef, [&](Host& host) {
-    if (plugin == nullptr) return HOST_ERR_BAD_PARAMETER;
-    *plugin = dialogOf(host, dialog).plugin;
+    resultSlot(plugin) = dialogOf(host, dialog).plugin;
     return HOST_NO_ERR;
   });
 }
 
 HostErr HOST_API getItem(DialogRef dialog, int32_t itemId, ItemRef* item) {
   return guardedCall(kGetItem, [&](Host& host) {
-    if (item == nullptr) return HOST_ERR_BAD_PARAMETER;
-    *item = 0;
+    resultSlot(item) = 0;
     DialogItem* found = dialogOf(host, dialog).item(itemId);
     if (found == nullptr) return HOST_ERR_BAD_PARAMETER;
     *item = found->ref;
@@ -77,8 +77,7 @@ HostErr HOST_API getItem(DialogRef dialog, int32_t itemId, ItemRef* item) {
 
 HostErr HOST_API getUserData(DialogRef dialog, void** userData) {
   return guardedCall(kGetUserData, [&](Host& host) {
-    if (userData == nullptr) return HOST_ERR_BAD_PARAMETER;
-    *userData = dialogOf(host, dialog).userData;
+    resultSlot(userData) = dialogOf(host, dialog).userData;
     return HOST_NO_ERR;
   });
 }
@@ -98,7 +97,8 @@ HostErr HOST_API createItem(DialogRef dialog, int32_t itemId, const char* itemTy
                             const HostPixelRect* rect, AdmItemInitProc init, void* userData,
                             int32_t /*options*/, ItemRef* item) {
   return guardedCall(kCreateItem, [&](Host& host) {
-    if (rect == nullptr) return HOST_ERR_BAD_PARAMETER;
+    if (rect == nullptr) throw misuse("no rectangle");
+    dialogOf(host, dialog);
     return host.dialogs().createItem(dialog, itemId, itemType, *rect, init, userData, item);
   });
 }
@@ -135,24 +135,21 @@ HostErr HOST_API defaultNotify(ItemRef item, AdmNotifierRef /*notifier*/) {
 
 HostErr HOST_API getDialog(ItemRef item, DialogRef* dialog) {
   return guardedCall(kItemDialog, [&](Host& host) {
-    if (dialog == nullptr) return HOST_ERR_BAD_PARAMETER;
-    *dialog = itemOf(host, item).dialog->ref;
+    resultSlot(dialog) = itemOf(host, item).dialog->ref;
     return HOST_NO_ERR;
   });
 }
 
 HostErr HOST_API getId(ItemRef item, int32_t* itemId) {
   return guardedCall(kItemId, [&](Host& host) {
-    if (itemId == nullptr) return HOST_ERR_BAD_PARAMETER;
-    *itemId = itemOf(host, item).id;
+    resultSlot(itemId) = itemOf(host, item).id;
     return HOST_NO_ERR;
   });
 }
 
 HostErr HOST_API setText(ItemRef item, const char* text) {
   return guardedCall(kSetText, [&](Host& host) {
-    if (text == nullptr) return HOST_ERR_BAD_PARAMETER;
-    itemOf(host, item).text = text;
+    itemOf(host, item).text = requiredText(text, "text");
     return HOST_NO_ERR;
   });
 }
@@ -167,20 +164,25 @@ HostErr HOST_API getText(ItemRef item, char* buffer, int32_t size) {
 const AdmItemSuite kItemSuite{createItem, setPictureId, setNotifyProc, defaultNotify,
                               getDialog,  getId,        setText,       getText};
 
+const CallSite kIsNotifierType{ADM_NOTIFIER_SUITE_NAME, "isNotifierType"};
 const CallSite kNotifierItem{ADM_NOTIFIER_SUITE_NAME, "getItem"};
 
+const DialogManager::Notification& notificationOf(Host& host, AdmNotifierRef ref) {
+  const auto* notification = host.dialogs().notification(ref);
+  if (notification == nullptr) throw misuse("stale notification");
+  return *notification;
+}
+
 HostBool HOST_API isNotifierType(AdmNotifierRef notifier, const char* type) {
-  Host* host = Host::currentOrNull();
-  if (host == nullptr || type == nullptr) return 0;
-  const auto* notification = host->dialogs().notification(notifier);
-  return notification != nullptr && notification->type == type;
+  return guardedQuestion(kIsNotifierType, [&](Host& host) {
+    return notificationOf(host, notifier).type == requiredText(type, "notifier type");
+  });
 }
 
 HostErr HOST_API notifierItem(AdmNotifierRef notifier, ItemRef* item) {
   return guardedCall(kNotifierItem, [&](Host& host) {
-    const auto* notification = host.dialogs().notification(notifier);
-    if (notification == nullptr || item == nullptr) return HOST_ERR_BAD_PARAMETER;
-    *item = notification->item;
+    ItemRef& result = resultSlot(item);
+    result = notificationOf(host, notifier).item;
     return HOST_NO_ERR;
   });
 }

@@ -13,8 +13,18 @@ inline Art& artOf(Host& host, ArtHandle handle) {
 }
 
 inline Placement placementOf(int32_t value) {
-  if (!isPlacement(value)) throw HostError(HOST_ERR_BAD_PARAMETER, "unknown placement");
+  if (!isPlacement(value)) throw misuse("unknown placement");
   return static_cast<Placement>(value);
+}
+
+// The reference art for a placement; a null prep means the insertion point, whose placement
+// then replaces the one given.
+inline Art& referenceFor(Host& host, ArtHandle prep, int16_t& placement) {
+  if (prep != 0) return artOf(host, prep);
+  Document& document = host.documents().requireCurrent();
+  const InsertionPoint point = host.documents().insertionPoint(document);
+  placement = static_cast<int16_t>(point.placement);
+  return artOf(host, point.art);
 }
 
 }  // namespace refhost

@@ -22,6 +22,7 @@ const CallSite kSetUserAttr{ART_SUITE_NAME, "setArtUserAttr"};
 const CallSite kGetName{ART_SUITE_NAME, "getArtName"};
 const CallSite kSetName{ART_SUITE_NAME, "setArtName"};
 const CallSite kGetDictionary{ART_SUITE_NAME, "getDictionary"};
+const CallSite kHasDictionary{ART_SUITE_NAME, "hasDictionary"};
 const CallSite kGetInsertionPoint{ART_SUITE_NAME, "getInsertionPoint"};
 const CallSite kSetInsertionPoint{ART_SUITE_NAME, "setInsertionPoint"};
 
@@ -29,20 +30,13 @@ ArtHandle handleOf(const Art* art) {
   return art != nullptr ? art->handle : 0;
 }
 
-// The reference art for a placement; a null prep means the insertion point.
-Art& referenceFor(Host& host, ArtHandle prep, int16_t& placement) {
-  if (prep != 0) return artOf(host, prep);
-  Document& document = host.documents().requireCurrent();
-  const InsertionPoint point = host.documents().insertionPoint(document);
-  placement = static_cast<int16_t>(point.placement);
-  return artOf(host, point.art);
-}
-
 HostErr HOST_API newArt(int16_t type, int16_t placement, ArtHandle prep, ArtHandle* art) {
   if (art != nullptr) *art = 0;
   return guardedCall(kNewArt, [&](Host& host) {
     ArtHandle& result = resultSlot(art);
-    if (!isArtType(type)) return HOST_ERR_BAD_PARAMETER;
+    if (!isArtType(type)) throw misuse("unknown art type");
+    // Instances come from the symbol suite, which knows their symbol.
+    if (type == ART_TYPE_SYMBOL) return HOST_ERR_BAD_PARAMETER;
     Art& reference = referenceFor(host, prep, placement);
     result = host.documents()
                  .newArt(static_cast<ArtType>(type), placementOf(placement), reference)
@@ -135,8 +129,7 @@ HostErr HOST_API getArtName(ArtHandle art, char* buffer, int32_t size) {
 
 HostErr HOST_API setArtName(ArtHandle art, const char* name) {
   return guardedCall(kSetName, [&](Host& host) {
-    if (name == nullptr) return HOST_ERR_BAD_PARAMETER;
-    host.documents().setName(artOf(host, art), name);
+    host.documents().setName(artOf(host, art), requiredText(name, "name"));
     return HOST_NO_ERR;
   });
 }
@@ -152,9 +145,10 @@ HostErr HOST_API getDictionary(ArtHandle art, DictionaryRef* dictionary) {
 }
 
 HostBool HOST_API hasDictionary(ArtHandle art) {
-  Host* host = Host::currentOrNull();
-  const Art* found = host != nullptr ? host->documents().findArt(art) : nullptr;
-  return found != nullptr && found->dictionary && !found->dictionary->entries.empty();
+  return guardedQuestion(kHasDictionary, [&](Host& host) {
+    const Art& found = artOf(host, art);
+    return found.dictionary && !found.dictionary->entries.empty();
+  });
 }
 
 HostErr HOST_API getInsertionPoint(ArtHandle* art, int16_t* placement) {

@@ -12,6 +12,7 @@ namespace {
 constexpr size_t kMaxBinaryEntry = size_t{16} << 20;
 
 const CallSite kAddRef{DICTIONARY_SUITE_NAME, "addRef"};
+const CallSite kIsKnown{DICTIONARY_SUITE_NAME, "isKnown"};
 const CallSite kRelease{DICTIONARY_SUITE_NAME, "release"};
 const CallSite kDeleteEntry{DICTIONARY_SUITE_NAME, "deleteEntry"};
 const CallSite kGetEntryType{DICTIONARY_SUITE_NAME, "getEntryType"};
@@ -24,11 +25,9 @@ const CallSite kSetBinary{DICTIONARY_SUITE_NAME, "setBinaryEntry"};
 const CallSite kGetBinary{DICTIONARY_SUITE_NAME, "getBinaryEntry"};
 
 std::string_view keyOf(const char* key) {
-  if (key == nullptr) throw HostError(HOST_ERR_BAD_PARAMETER, "no key");
+  if (key == nullptr) throw misuse("no key");
   const size_t length = strnlen(key, DICTIONARY_KEY_MAX + 1);
-  if (length == 0 || length > DICTIONARY_KEY_MAX) {
-    throw HostError(HOST_ERR_BAD_PARAMETER, "empty or overlong key");
-  }
+  if (length == 0 || length > DICTIONARY_KEY_MAX) throw misuse("an empty or overlong key");
   return {key, length};
 }
 
@@ -60,16 +59,16 @@ HostErr HOST_API addRef(DictionaryRef dictionary) {
 
 HostErr HOST_API release(DictionaryRef dictionary) {
   return guardedCall(kRelease, [&](Host& host) {
-    const bool held = host.documents().store().releaseReference(dictionary, host.callingPlugin());
-    return held ? HOST_NO_ERR : HOST_ERR_BAD_PARAMETER;
+    if (!host.documents().store().releaseReference(dictionary, host.callingPlugin())) {
+      throw misuse("releases a dictionary reference it does not hold");
+    }
+    return HOST_NO_ERR;
   });
 }
 
 HostBool HOST_API isKnown(DictionaryRef dictionary, const char* key) {
-  Host* host = Host::currentOrNull();
-  if (host == nullptr || key == nullptr) return 0;
-  const Dictionary* found = host->documents().store().findDictionary(dictionary);
-  return found != nullptr && found->knows(key);
+  return guardedQuestion(
+      kIsKnown, [&](Host& host) { return dictionaryOf(host, dictionary).knows(keyOf(key)); });
 }
 
 HostErr HOST_API deleteEntry(DictionaryRef dictionary, const char* key) {
@@ -132,7 +131,8 @@ HostErr HOST_API getIntegerEntry(DictionaryRef dictionary, const char* key, int3
 HostErr HOST_API setBinaryEntry(DictionaryRef dictionary, const char* key, const void* data,
                                 size_t size) {
   return guardedCall(kSetBinary, [&](Host& host) {
-    if ((data == nullptr && size != 0) || size > kMaxBinaryEntry) return HOST_ERR_BAD_PARAMETER;
+    if (data == nullptr && size != 0) throw misuse("no data");
+    if (size > kMaxBinaryEntry) return HOST_ERR_BAD_PARAMETER;
     const auto* bytes = static_cast<const uint8_t*>(data);
     store(host, dictionary, key, std::vector<uint8_t>(bytes, bytes + size));
     return HOST_NO_ERR;
@@ -145,7 +145,7 @@ HostErr HOST_API getBinaryEntry(DictionaryRef dictionary, const char* key, void*
     size_t& room = resultSlot(size);
     const auto& bytes = entryOf<std::vector<uint8_t>>(host, dictionary, key);
     if (data != nullptr) {
-      if (room < bytes.size()) return HOST_ERR_BAD_PARAMETER;
+      if (room < bytes.size()) throw misuse("the buffer cannot hold the entry");
       if (!bytes.empty()) std::memcpy(data, bytes.data(), bytes.size());
     }
     room = bytes.size();

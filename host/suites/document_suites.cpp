@@ -1,7 +1,6 @@
-// "AI Document Suite", "AI Layer Suite" and "AI Plugin Group Suite".
+// "AI Document Suite" and "AI Layer Suite".
 #include "ai_document.h"
 #include "ai_layer.h"
-#include "ai_plugin_group.h"
 #include "host/suites/art_handles.h"
 #include "host/suites/suite_call.h"
 #include "host/suites/suite_catalog.h"
@@ -96,51 +95,11 @@ HostErr HOST_API deselectArtOnLayer(LayerHandle layer) {
 const LayerSuite kLayerSuite{getCurrentLayer, setCurrentLayer,    countLayers,
                              getNthLayer,     getFirstArtOfLayer, deselectArtOnLayer};
 
-const CallSite kGetEditArt{PLUGIN_GROUP_SUITE_NAME, "getEditArt"};
-const CallSite kGetResultArt{PLUGIN_GROUP_SUITE_NAME, "getResultArt"};
-
-template <typename Group>
-HostErr pluginGroup(const CallSite& site, ArtHandle pluginArt, ArtHandle* out, Group group) {
-  if (out != nullptr) *out = 0;
-  return guardedCall(site, [&](Host& host) {
-    ArtHandle& result = resultSlot(out);
-    Art& art = artOf(host, pluginArt);
-    if (art.type != ArtType::PluginArt) return HOST_ERR_BAD_PARAMETER;
-    result = group(art).handle;
-    return HOST_NO_ERR;
-  });
-}
-
-HostErr HOST_API getEditArt(ArtHandle pluginArt, ArtHandle* editArt) {
-  return pluginGroup(kGetEditArt, pluginArt, editArt, [](Art& a) -> Art& { return *a.editArt; });
-}
-
-HostErr HOST_API getResultArt(ArtHandle pluginArt, ArtHandle* resultArt) {
-  return pluginGroup(kGetResultArt, pluginArt, resultArt,
-                     [](Art& a) -> Art& { return *a.resultArt; });
-}
-
-const CallSite kGetPluginArtClass{PLUGIN_GROUP_SUITE_NAME, "getPluginArtClass"};
-
-HostErr HOST_API getPluginArtClass(ArtHandle pluginArt, PluginClassHandle* pluginClass) {
-  if (pluginClass != nullptr) *pluginClass = 0;
-  return guardedCall(kGetPluginArtClass, [&](Host& host) {
-    PluginClassHandle& result = resultSlot(pluginClass);
-    Art& art = artOf(host, pluginArt);
-    if (art.type != ArtType::PluginArt) return HOST_ERR_BAD_PARAMETER;
-    result = art.pluginClass;
-    return HOST_NO_ERR;
-  });
-}
-
-const PluginGroupSuite kPluginGroupSuite{getEditArt, getResultArt, getPluginArtClass};
-
 }  // namespace
 
 void registerDocumentSuites(SuiteRegistry& registry) {
   registry.add(DOCUMENT_SUITE_NAME, DOCUMENT_SUITE_VERSION, &kDocumentSuite);
   registry.add(LAYER_SUITE_NAME, LAYER_SUITE_VERSION, &kLayerSuite);
-  registry.add(PLUGIN_GROUP_SUITE_NAME, PLUGIN_GROUP_SUITE_VERSION, &kPluginGroupSuite);
 }
 
 }  // namespace refhost

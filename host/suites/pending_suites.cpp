@@ -11,15 +11,12 @@
 #include "ai_document.h"
 #include "ai_draw_art.h"
 #include "ai_expand.h"
-#include "ai_group.h"
 #include "ai_matching_art.h"
 #include "ai_md_memory.h"
 #include "ai_menu.h"
-#include "ai_notifier.h"
 #include "ai_paint_style.h"
 #include "ai_path.h"
 #include "ai_pattern.h"
-#include "ai_preference.h"
 #include "ai_real_math.h"
 #include "ai_runtime.h"
 #include "ai_transform_art.h"
@@ -59,18 +56,14 @@ void registerPendingSuites(SuiteRegistry& registry) {
   offer<DocumentViewSuite>(registry, DOCUMENT_VIEW_SUITE_NAME, DOCUMENT_VIEW_SUITE_VERSION);
   offer<DrawArtSuite>(registry, DRAW_ART_SUITE_NAME, DRAW_ART_SUITE_VERSION);
   offer<ExpandSuite>(registry, EXPAND_SUITE_NAME, EXPAND_SUITE_VERSION);
-  offer<GroupSuite>(registry, GROUP_SUITE_NAME, GROUP_SUITE_VERSION);
   offer<MatchingArtSuite>(registry, MATCHING_ART_SUITE_NAME, MATCHING_ART_SUITE_VERSION);
   offer<MdMemorySuite>(registry, MD_MEMORY_SUITE_NAME, MD_MEMORY_SUITE_VERSION);
   offer<MenuSuite>(registry, MENU_SUITE_NAME, MENU_SUITE_VERSION);
-  offer<NotifierSuite>(registry, NOTIFIER_SUITE_NAME, NOTIFIER_SUITE_VERSION);
   offer<PathStyleSuite>(registry, PATH_STYLE_SUITE_NAME, PATH_STYLE_SUITE_VERSION);
   offer<PaintStyleSuite>(registry, PAINT_STYLE_SUITE_NAME, PAINT_STYLE_SUITE_VERSION);
   offer<PathSuite>(registry, PATH_SUITE_NAME, PATH_SUITE_VERSION);
   offer<PatternSuite>(registry, PATTERN_SUITE_NAME, PATTERN_SUITE_VERSION);
   offer<SwatchListSuite>(registry, SWATCH_LIST_SUITE_NAME, SWATCH_LIST_SUITE_VERSION);
-  offer<SymbolSuite>(registry, SYMBOL_SUITE_NAME, SYMBOL_SUITE_VERSION);
-  offer<PreferenceSuite>(registry, PREFERENCE_SUITE_NAME, PREFERENCE_SUITE_VERSION);
   offer<RealMathSuite>(registry, REAL_MATH_SUITE_NAME, REAL_MATH_SUITE_VERSION);
   offer<RuntimeSuite>(registry, RUNTIME_SUITE_NAME, RUNTIME_SUITE_VERSION);
   offer<TransformArtSuite>(registry, TRANSFORM_ART_SUITE_NAME, TRANSFORM_ART_SUITE_VERSION);

@@ -13,13 +13,18 @@ const CallSite kReleaseSuite{BASIC_SUITE_NAME, "releaseSuite"};
 HostErr HOST_API acquireSuite(const char* name, int32_t version, const void** suite) {
   if (suite != nullptr) *suite = nullptr;
   return guardedCall(kAcquireSuite, [&](Host& host) {
-    return host.suites().acquire(name, version, host.callingPlugin(), suite);
+    resultSlot(suite);
+    return host.suites().acquire(requiredText(name, "suite name"), version, host.callingPlugin(),
+                                 suite);
   });
 }
 
 HostErr HOST_API releaseSuite(const char* name, int32_t version) {
   return guardedCall(kReleaseSuite, [&](Host& host) {
-    return host.suites().release(name, version, host.callingPlugin());
+    const HostErr result =
+        host.suites().release(requiredText(name, "suite name"), version, host.callingPlugin());
+    if (result == HOST_ERR_BAD_PARAMETER) throw misuse("releases a suite it does not hold");
+    return result;
   });
 }
 

@@ -10,6 +10,12 @@
 namespace refhost {
 namespace {
 
+Plugin* pluginOf(Host& host, PluginRef ref) {
+  Plugin* plugin = host.plugins().find(ref);
+  if (plugin == nullptr) throw misuse("stale plug-in");
+  return plugin;
+}
+
 const CallSite kAllocateBlock{BLOCKS_SUITE_NAME, "allocateBlock"};
 const CallSite kFreeBlock{BLOCKS_SUITE_NAME, "freeBlock"};
 const CallSite kReallocateBlock{BLOCKS_SUITE_NAME, "reallocateBlock"};
@@ -17,17 +23,26 @@ const CallSite kReallocateBlock{BLOCKS_SUITE_NAME, "reallocateBlock"};
 HostErr HOST_API allocateBlock(size_t size, const char* debugName, void** block) {
   if (block != nullptr) *block = nullptr;
   return guardedCall(kAllocateBlock, [&](Host& host) {
+    resultSlot(block);
     return host.blocks().allocate(size, debugName, host.callingPlugin(), block);
   });
 }
 
 HostErr HOST_API freeBlock(void* block) {
-  return guardedCall(kFreeBlock, [&](Host& host) { return host.blocks().free(block); });
+  return guardedCall(kFreeBlock, [&](Host& host) {
+    if (host.blocks().free(block) != HOST_NO_ERR)
+      throw misuse("frees memory the host did not hand out");
+    return HOST_NO_ERR;
+  });
 }
 
 HostErr HOST_API reallocateBlock(void* block, size_t newSize, const char* debugName,
                                  void** newBlock) {
   return guardedCall(kReallocateBlock, [&](Host& host) {
+    resultSlot(newBlock);
+    if (block != nullptr && !host.blocks().isLive(block)) {
+      throw misuse("resizes memory the host did not hand out");
+    }
     return host.blocks().reallocate(block, newSize, debugName, host.callingPlugin(), newBlock);
   });
 }
@@ -38,13 +53,20 @@ const CallSite kAcquirePlugin{ACCESS_SUITE_NAME, "acquirePlugin"};
 const CallSite kReleasePlugin{ACCESS_SUITE_NAME, "releasePlugin"};
 
 HostErr HOST_API acquirePlugin(PluginRef plugin, AccessRef* access) {
-  return guardedCall(kAcquirePlugin,
-                     [&](Host& host) { return host.plugins().acquireAccess(plugin, access); });
+  return guardedCall(kAcquirePlugin, [&](Host& host) {
+    resultSlot(access);
+    if (host.plugins().find(plugin) == nullptr) throw misuse("stale plug-in");
+    return host.plugins().acquireAccess(plugin, access);
+  });
 }
 
 HostErr HOST_API releasePlugin(AccessRef access) {
-  return guardedCall(kReleasePlugin,
-                     [&](Host& host) { return host.plugins().releaseAccess(access); });
+  return guardedCall(kReleasePlugin, [&](Host& host) {
+    if (host.plugins().releaseAccess(access) != HOST_NO_ERR) {
+      throw misuse("releases an access it does not hold");
+    }
+    return HOST_NO_ERR;
+  });
 }
 
 const AccessSuite kAccessSuite{acquirePlugin, releasePlugin};
@@ -56,28 +78,27 @@ const CallSite kEmptyMessageData{INTERFACE_SUITE_NAME, "emptyMessageData"};
 HostErr HOST_API sendMessage(PluginRef pluginRef, const char* caller, const char* selector,
                              void* message, HostErr* result) {
   return guardedCall(kSendMessage, [&](Host& host) {
-    Plugin* plugin = host.plugins().find(pluginRef);
-    if (plugin == nullptr || result == nullptr) return HOST_ERR_BAD_PARAMETER;
-    *result = host.plugins().send(*plugin, caller, selector, message);
+    HostErr& answer = resultSlot(result);
+    Plugin* plugin = pluginOf(host, pluginRef);
+    if (message == nullptr) throw misuse("no message record");
+    answer = host.plugins().send(*plugin, requiredText(caller, "caller"),
+                                 requiredText(selector, "selector"), message);
     return HOST_NO_ERR;
   });
 }
 
 HostErr HOST_API setupMessageData(PluginRef pluginRef, HostMessage* message) {
   return guardedCall(kSetupMessageData, [&](Host& host) {
-    Plugin* plugin = host.plugins().find(pluginRef);
-    if (plugin == nullptr || message == nullptr) return HOST_ERR_BAD_PARAMETER;
-    host.plugins().fillMessage(*plugin, *message);
+    Plugin* plugin = pluginOf(host, pluginRef);
+    host.plugins().fillMessage(*plugin, resultSlot(message));
     return HOST_NO_ERR;
   });
 }
 
 HostErr HOST_API emptyMessageData(PluginRef pluginRef, HostMessage* message) {
   return guardedCall(kEmptyMessageData, [&](Host& host) {
-    if (host.plugins().find(pluginRef) == nullptr || message == nullptr) {
-      return HOST_ERR_BAD_PARAMETER;
-    }
-    *message = HostMessage{};
+    pluginOf(host, pluginRef);
+    resultSlot(message) = HostMessage{};
     return HOST_NO_ERR;
   });
 }

@@ -14,20 +14,29 @@
 
 namespace refhost {
 
-// The caller's place for a result; a null pointer answers 'PARM'.
+// The caller's place for a result; a null pointer is a misuse.
 template <typename T>
 T& resultSlot(T* slot) {
-  if (slot == nullptr) throw HostError(HOST_ERR_BAD_PARAMETER, "no place for the result");
+  if (slot == nullptr) throw misuse("no place for the result");
   return *slot;
+}
+
+// A text argument the call needs; a null pointer is a misuse.
+inline const char* requiredText(const char* text, const char* what) {
+  if (text == nullptr) throw misuse(std::string("no ") + what);
+  return text;
 }
 
 // Copies text into a caller's buffer, cut short to fit with its terminator.
 inline void copyOut(const std::string& text, char* buffer, int32_t size) {
-  if (buffer == nullptr || size <= 0) throw HostError(HOST_ERR_BAD_PARAMETER, "no buffer");
+  if (buffer == nullptr || size <= 0) throw misuse("no buffer for the text");
   const size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
   std::memcpy(buffer, text.data(), length);
   buffer[length] = '\0';
 }
+
+// Logs a misuse of the call by whoever is calling now.
+void recordMisuse(Host& host, const CallSite& site, const std::string& reason);
 
 template <typename Body>
 HostErr guardedCall(const CallSite& site, Body&& body) noexcept {
@@ -37,12 +46,24 @@ HostErr guardedCall(const CallSite& site, Body&& body) noexcept {
   try {
     return body(*host);
   } catch (const HostError& error) {
+    if (error.isMisuse()) recordMisuse(*host, site, error.what());
     return error.code();
   } catch (const std::bad_alloc&) {
     return HOST_ERR_OUT_OF_MEMORY;
   } catch (...) {
     return HOST_ERR_INTERNAL;
   }
+}
+
+// For calls that answer a plain yes or no: any failure, an injected one included, is a no.
+template <typename Body>
+HostBool guardedQuestion(const CallSite& site, Body&& body) noexcept {
+  HostBool answer = 0;
+  guardedCall(site, [&](Host& host) {
+    answer = body(host) ? 1 : 0;
+    return HOST_NO_ERR;
+  });
+  return answer;
 }
 
 }  // namespace refhost

@@ -10,6 +10,11 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerDocumentSuites(registry);
   registerDictionarySuite(registry);
   registerUserSuite(registry);
+  registerPluginGroupSuite(registry);
+  registerNotifierSuite(registry);
+  registerPreferenceSuite(registry);
+  registerSymbolSuite(registry);
+  registerGroupSuite(registry);
   registerPendingSuites(registry);
 }
 

@@ -18,6 +18,11 @@ void registerArtSuite(SuiteRegistry& registry);
 void registerDocumentSuites(SuiteRegistry& registry);
 void registerDictionarySuite(SuiteRegistry& registry);
 void registerUserSuite(SuiteRegistry& registry);
+void registerPluginGroupSuite(SuiteRegistry& registry);
+void registerNotifierSuite(SuiteRegistry& registry);
+void registerPreferenceSuite(SuiteRegistry& registry);
+void registerSymbolSuite(SuiteRegistry& registry);
+void registerGroupSuite(SuiteRegistry& registry);
 void registerPendingSuites(SuiteRegistry& registry);
 
 }  // namespace refhost

@@ -17,7 +17,7 @@ const CallSite kRealToString{USER_SUITE_NAME, "realToCountedString"};
 HostErr HOST_API countedStringToReal(const unsigned char* text, HostReal* value) {
   return guardedCall(kStringToReal, [&](Host&) {
     HostReal& result = resultSlot(value);
-    if (text == nullptr) return HOST_ERR_BAD_PARAMETER;
+    if (text == nullptr) throw misuse("no text");
     std::string digits(reinterpret_cast<const char*>(text + 1), text[0]);
     const size_t first = digits.find_first_not_of(" \t");
     const size_t last = digits.find_last_not_of(" \t");
@@ -38,7 +38,8 @@ HostErr HOST_API countedStringToReal(const unsigned char* text, HostReal* value)
 
 HostErr HOST_API realToCountedString(HostReal value, int16_t decimalPlaces, unsigned char* text) {
   return guardedCall(kRealToString, [&](Host&) {
-    if (text == nullptr || decimalPlaces < 0 || decimalPlaces > 10) return HOST_ERR_BAD_PARAMETER;
+    if (text == nullptr) throw misuse("no place for the text");
+    if (decimalPlaces < 0 || decimalPlaces > 10) return HOST_ERR_BAD_PARAMETER;
     char digits[64];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, double{value},
                                             std::chars_format::fixed, decimalPlaces);

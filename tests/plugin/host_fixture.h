@@ -19,7 +19,14 @@ class HostFixture : public ::testing::Test {
     plugin_ = host_->plugins().findByName("Morvellan");
     ASSERT_NE(plugin_, nullptr) << "the plug-in library was not found in " MORVELLAN_PLUGIN_DIR;
   }
-  void TearDown() override { host_.reset(); }
+  // A call the plug-in got wrong fails the test, unless the test took it from the log.
+  void TearDown() override {
+    if (host_) {
+      EXPECT_TRUE(host_->misuses().empty()) << "unexpected misuse of the host:\n"
+                                            << host_->misuses().describe();
+    }
+    host_.reset();
+  }
 
   Host& host() { return *host_; }
   Plugin& plugin() { return *plugin_; }

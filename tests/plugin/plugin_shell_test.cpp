@@ -176,6 +176,7 @@ TEST_F(PluginShellTest, MessagesSentThroughTheInterfaceSuiteArriveAsTheHostsDo) 
   EXPECT_EQ(record.self, 0u);
   EXPECT_EQ(messages->sendMessage(0x7FFFFFF, CALLER_INTERFACE, SELECTOR_ABOUT, &record, &answer),
             HOST_ERR_BAD_PARAMETER);
+  EXPECT_EQ(host().misuses().take("SP Interface Suite.sendMessage"), 1u);
 }
 
 TEST_F(PluginShellTest, UnloadAndReloadKeepTheGlobals) {

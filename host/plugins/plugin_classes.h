@@ -1,0 +1,55 @@
+// The plug-in group classes of the application: each names the plug-in that owns the objects
+// of the class and receives their plug-in group messages. Classes live for the whole run, so
+// art keeps its class across a restart of the plug-ins.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/core/handle_table.h"
+#include "host_types.h"
+
+namespace refhost {
+
+struct PluginClass {
+  PluginClassHandle handle = 0;
+  std::string name;
+  std::string description;
+  int32_t majorVersion = 0;
+  int32_t minorVersion = 0;
+  int32_t options = 0;
+  PluginRef owner = 0;  // 0: one of the host's own classes
+};
+
+class PluginClasses {
+ public:
+  // The host's own class of symbol sets.
+  static constexpr const char* kSymbolSetClassName = "Symbol Set";
+
+  PluginClasses();
+  PluginClasses(const PluginClasses&) = delete;
+  PluginClasses& operator=(const PluginClasses&) = delete;
+
+  // Registers a class. The owner of a name registering it again gets the same class back with
+  // the new version, description and options; another owner's name is refused with 'NAM?'.
+  PluginClass& add(PluginRef owner, std::string_view name, int32_t majorVersion,
+                   int32_t minorVersion, std::string_view description, int32_t options);
+
+  PluginClass* find(PluginClassHandle handle) const { return handles_.find(handle); }
+  // The class behind a handle; a stale or wrong-kind handle is a misuse.
+  PluginClass& get(PluginClassHandle handle) const;
+  PluginClass* findByName(std::string_view name) const;
+  // In the order of first registration.
+  const std::vector<std::unique_ptr<PluginClass>>& all() const { return classes_; }
+
+  PluginClassHandle symbolSetClass() const { return symbolSetClass_; }
+
+ private:
+  HandleTable<PluginClass> handles_{HandleKind::PluginClass};
+  std::vector<std::unique_ptr<PluginClass>> classes_;
+  PluginClassHandle symbolSetClass_ = 0;
+};
+
+}  // namespace refhost

@@ -1,0 +1,19 @@
+// The host suites the stand-in sibling uses, acquired for the length of one message.
+#pragma once
+
+#include "ai_art.h"
+#include "ai_dictionary.h"
+#include "ai_plugin_group.h"
+#include "ai_preference.h"
+#include "sp_basic.h"
+
+namespace kaleidra {
+
+struct Suites {
+  const ArtSuite* art = nullptr;
+  const PluginGroupSuite* pluginGroup = nullptr;
+  const DictionarySuite* dictionary = nullptr;
+  const PreferenceSuite* preference = nullptr;
+};
+
+}  // namespace kaleidra

@@ -1,0 +1,33 @@
+#include "plugin/notifications.h"
+
+#include "plugin/globals.h"
+#include "plugin/host_codes.h"
+#include "plugin/registration.h"
+#include "plugin/suite_table.h"
+#include "swatches/sibling_objects.h"
+
+namespace morvellan {
+
+void findSiblingClass() {
+  PluginClassHandle found = 0;
+  int32_t major = 0;
+  int32_t minor = 0;
+  const bool usable =
+      findPluginGroupClass(kSiblingClassName, &found) == HOST_NO_ERR &&
+      suite::pluginGroup->getPluginClassVersion(found, &major, &minor) == HOST_NO_ERR &&
+      isUsableSiblingVersion(major, minor);
+  gGlobals->siblingClass = usable ? found : 0;
+}
+
+HostErr handleNotifier(NotifierMessage* message) {
+  if (message->notifier == gGlobals->appStartedNotifier) {
+    // The palette is created here, before the sibling lookup, once it exists.
+    findSiblingClass();
+  } else if (message->notifier == gGlobals->selectionChangedNotifier) {
+    // The palette's state update runs here once the palette exists; without it there is
+    // nothing to refresh.
+  }
+  return HOST_NO_ERR;
+}
+
+}  // namespace morvellan
