@@ -144,6 +144,7 @@ void PluginManager::callInto(Plugin& plugin, const std::function<void()>& proced
 HostErr PluginManager::startup(Plugin& plugin) {
   HostMessage message{};
   plugin.started = true;
+  plugin.startupFailed = false;  // a new start-up gives a plug-in that failed before its chance
   const HostErr result = send(plugin, CALLER_INTERFACE, SELECTOR_STARTUP, &message);
   plugin.startupFailed = result != HOST_NO_ERR;
   return result;
