@@ -8,6 +8,7 @@
 #include "host/core/host.h"
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
+#include "host/plugins/plugin_classes.h"
 #include "host/plugins/plugin_manager.h"
 #include "host/ui/dialog_manager.h"
 
@@ -64,6 +65,15 @@ void Shell::addCommands() {
       [this](const Words& words) { listSuites(words); });
   add("blocks", "blocks", "list the host memory blocks not freed",
       [this](const Words&) { listBlocks(); });
+  add("pref", "pref <section> <key> <value>",
+      "set an application preference (before 'start', for what plug-ins read at start-up)",
+      [this](const Words& words) { setPreference(words); });
+  add("prefs", "prefs", "list the application preferences",
+      [this](const Words&) { listPreferences(); });
+  add("classes", "classes", "list the plug-in group classes and who owns them",
+      [this](const Words&) { listClasses(); });
+  add("misuses", "misuses", "list the calls plug-ins got wrong",
+      [this](const Words&) { out_ << host_.misuses().describe(); });
 }
 
 std::vector<std::string> Shell::split(const std::string& line) {
@@ -219,6 +229,30 @@ void Shell::listBlocks() {
     out_ << "  \"" << block.name << "\" " << block.size << " bytes\n";
   }
   out_ << host_.blocks().live().size() << " blocks\n";
+}
+
+void Shell::setPreference(const Words& words) {
+  if (words.size() != 4) throw CommandError("usage: " + commands_.at("pref").usage);
+  try {
+    host_.preferences().set(words[1], words[2], words[3]);
+  } catch (const std::invalid_argument& problem) {
+    throw CommandError(problem.what());
+  }
+}
+
+void Shell::listPreferences() {
+  for (const auto& [name, value] : host_.preferences().all()) {
+    out_ << name.first << " " << name.second << " \"" << value << "\"\n";
+  }
+}
+
+void Shell::listClasses() {
+  for (const auto& entry : host_.pluginClasses().all()) {
+    const Plugin* owner = host_.plugins().find(entry->owner);
+    out_ << "\"" << entry->name << "\" " << entry->majorVersion << "." << entry->minorVersion
+         << " of " << (owner != nullptr ? owner->name : std::string("the host")) << ", options 0x"
+         << std::hex << entry->options << std::dec << "\n";
+  }
 }
 
 }  // namespace refhost

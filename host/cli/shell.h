@@ -45,6 +45,9 @@ class Shell {
   void listDialogs();
   void listSuites(const Words& words);
   void listBlocks();
+  void setPreference(const Words& words);
+  void listPreferences();
+  void listClasses();
   void help();
 
   Host& host_;

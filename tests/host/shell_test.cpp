@@ -72,5 +72,20 @@ TEST(ShellTest, RefusedFilesAreListedWithTheirReason) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(ShellTest, PreferencesAreSetAndListed) {
+  Host host({});
+  std::ostringstream out, err;
+  Shell shell(host, out, err);
+  EXPECT_TRUE(shell.runLine("pref Kaleidra ClassVersion 1.0"));
+  EXPECT_TRUE(shell.runLine("pref Dialog \"Dock Group\" \"Quorvanta dialogs\""));
+  EXPECT_TRUE(shell.runLine("prefs"));
+  EXPECT_EQ(out.str(), "Dialog Dock Group \"Quorvanta dialogs\"\nKaleidra ClassVersion \"1.0\"\n");
+  for (const char* line : {"pref Kaleidra ClassVersion", "pref a/b key value"}) {
+    err.str("");
+    EXPECT_FALSE(shell.runLine(line)) << line;
+    EXPECT_FALSE(err.str().empty());
+  }
+}
+
 }  // namespace
 }  // namespace refhost
