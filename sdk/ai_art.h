@@ -78,6 +78,15 @@ typedef struct ArtSuite {
    * current layer's top group when that art is gone. */
   HostErr(HOST_API* getInsertionPoint)(ArtHandle* art, int16_t* placement);
   HostErr(HOST_API* setInsertionPoint)(ArtHandle art, int16_t placement);
+  /* The smallest rectangle around the art's geometry on the page: the anchors and handles of
+   * its paths through every transform above them (instance matrices); a clip group's clipping
+   * paths; plug-in art's result art; a symbol instance's definition. Art with no geometry (an
+   * empty group, an instance of a symbol that is gone) answers the empty rectangle, all 0. */
+  HostErr(HOST_API* getArtBounds)(ArtHandle art, HostRect* bounds);
+  /* Whether the art paints a fill or a stroke: a path or compound path whose style paints it.
+   * Other art, and a failure, answer false. */
+  HostBool(HOST_API* artHasFill)(ArtHandle art);
+  HostBool(HOST_API* artHasStroke)(ArtHandle art);
 } ArtSuite;
 
 #ifdef __cplusplus

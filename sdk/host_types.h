@@ -41,10 +41,12 @@ typedef uint32_t SwatchHandle;    /* a swatch of a swatch list */
 typedef uint32_t MenuItemHandle;  /* a menu item */
 typedef uint32_t MenuGroupHandle; /* a menu group */
 typedef uint32_t NotifierHandle;  /* a notifier registration */
-typedef uint32_t PluginClassHandle; /* a plug-in group class */
-typedef uint32_t DialogRef;         /* a modal or floating dialog */
-typedef uint32_t ItemRef;           /* an item of a dialog */
-typedef uint32_t TimerRef;          /* a dialog timer */
+typedef uint32_t PluginClassHandle;     /* a plug-in group class */
+typedef uint32_t DialogRef;             /* a modal or floating dialog */
+typedef uint32_t ItemRef;               /* an item of a dialog */
+typedef uint32_t TimerRef;              /* a dialog timer */
+typedef uint32_t EntryRef;              /* a counted reference to a generic dictionary entry */
+typedef uint32_t DictionaryIteratorRef; /* an iterator over a dictionary's keys */
 
 typedef float HostReal;
 
@@ -81,10 +83,12 @@ typedef struct HostPixelRect {
 
 /* Paint colour kinds. */
 #define HOST_COLOR_PATTERN 2
+#define HOST_COLOR_RGB 5
 #define HOST_COLOR_NONE 6
 
-/* A paint colour as the host's paint suites read and write it. Only the pattern kind carries
- * data: the pattern (or symbol) and how the pattern is placed on the painted object. */
+/* A paint colour as the host's paint suites read and write it. The pattern kind carries the
+ * pattern (or symbol) and how the pattern is placed on the painted object; the RGB kind its
+ * three components (0 to 1), which follow the pattern part. */
 typedef struct HostColor {
   int32_t kind;
   PatternHandle pattern;
@@ -97,6 +101,9 @@ typedef struct HostColor {
   HostReal shearAngle;
   HostReal shearAxis;
   HostMatrix transform;
+  HostReal red;
+  HostReal green;
+  HostReal blue;
 } HostColor;
 
 #ifdef __cplusplus

@@ -10,8 +10,8 @@ std::vector<const CallSite*>& registry() {
 
 }  // namespace
 
-CallSite::CallSite(std::string_view suiteName, std::string_view functionName)
-    : suite(suiteName), function(functionName) {
+CallSite::CallSite(std::string_view suiteName, std::string_view functionName, Kind siteKind)
+    : suite(suiteName), function(functionName), kind(siteKind) {
   registry().push_back(this);
 }
 

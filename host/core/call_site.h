@@ -8,9 +8,14 @@
 namespace refhost {
 
 struct CallSite {
-  CallSite(std::string_view suiteName, std::string_view functionName);
+  // A pure function (arithmetic) cannot fail: fault injection refuses to target it, but its
+  // misuses are still logged under its name.
+  enum class Kind { CanFail, Pure };
+
+  CallSite(std::string_view suiteName, std::string_view functionName, Kind kind = Kind::CanFail);
   std::string_view suite;
   std::string_view function;
+  Kind kind;
 };
 
 // Every call site of the host, in no particular order.

@@ -21,12 +21,16 @@ void FaultInjector::clear() {
 
 void FaultInjector::set(std::string_view suite, std::string_view function, Rule rule) {
   const auto& sites = allCallSites();
-  const bool known = std::any_of(sites.begin(), sites.end(), [&](const CallSite* site) {
-    return site->suite == suite && site->function == function;
+  const auto site = std::find_if(sites.begin(), sites.end(), [&](const CallSite* candidate) {
+    return candidate->suite == suite && candidate->function == function;
   });
-  if (!known) {
+  if (site == sites.end()) {
     throw std::invalid_argument("no suite function \"" + std::string(function) + "\" in \"" +
                                 std::string(suite) + "\"");
+  }
+  if ((*site)->kind == CallSite::Kind::Pure) {
+    throw std::invalid_argument("\"" + std::string(function) + "\" of \"" + std::string(suite) +
+                                "\" cannot fail");
   }
   if (rule.n < 1) throw std::invalid_argument("calls are counted from 1");
   rules_[Key(suite, function)] = rule;

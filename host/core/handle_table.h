@@ -26,6 +26,8 @@ enum class HandleKind : uint32_t {
   Item,
   Timer,
   AdmNotifier,
+  Entry,
+  DictionaryIterator,
 };
 
 inline constexpr uint32_t kHandleKindShift = 27;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ai_paint_style.h"
+#include "ai_path.h"
 #include "host_types.h"
 
 namespace refhost {
@@ -79,6 +81,10 @@ struct Art {
 
   uint32_t attributes = 0;
   std::string name;
+
+  std::vector<HostPathSegment> segments;  // paths only
+  bool closed = false;                    // paths only
+  HostPathStyle style{};                  // paths and compound paths
   std::unique_ptr<Dictionary> dictionary;
   bool clipped = false;  // a group that clips its contents to its clipping path
 

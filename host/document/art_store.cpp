@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "host/document/art_tree.h"
+#include "host/document/paint.h"
 
 namespace refhost {
 
@@ -16,6 +17,7 @@ ArtPtr ArtStore::newNode(ArtType type) {
 
 ArtPtr ArtStore::create(ArtType type) {
   ArtPtr art = newNode(type);
+  if (type == ArtType::Path || type == ArtType::CompoundPath) art->style = defaultPathStyle();
   if (type == ArtType::PluginArt) {
     art->editArt = create(ArtType::Group);
     art->resultArt = create(ArtType::Group);
@@ -37,6 +39,9 @@ ArtPtr ArtStore::duplicate(const Art& source) {
     ArtPtr to = newNode(from.type);
     to->attributes = from.attributes;
     to->name = from.name;
+    to->segments = from.segments;
+    to->closed = from.closed;
+    to->style = from.style;
     to->clipped = from.clipped;
     if (from.dictionary) copyDictionary(*from.dictionary, dictionaryOf(*to));
     if (from.type == ArtType::PluginArt) {

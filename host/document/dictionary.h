@@ -17,6 +17,7 @@ namespace refhost {
 // An entry that refers to a pattern or a symbol.
 struct PatternReference {
   PatternHandle pattern = 0;
+  bool symbol = false;  // made as a symbol entry
   bool operator==(const PatternReference&) const = default;
 };
 
@@ -26,7 +27,9 @@ struct Dictionary;
 using DictionaryValue = std::variant<bool, int32_t, HostReal, std::string, std::vector<uint8_t>,
                                      ArtPtr, PatternReference>;
 
-enum class EntryType { Boolean, Integer, Real, String, Binary, Art, Pattern };
+// In the order of the values of DictionaryValue, then symbols (pattern references made as
+// symbol entries).
+enum class EntryType { Boolean, Integer, Real, String, Binary, Art, Pattern, Symbol };
 
 struct Dictionary {
   DictionaryRef handle = 0;
@@ -35,9 +38,7 @@ struct Dictionary {
 
   bool knows(std::string_view key) const { return entries.find(key) != entries.end(); }
   const DictionaryValue* find(std::string_view key) const;
-  static EntryType typeOf(const DictionaryValue& value) {
-    return static_cast<EntryType>(value.index());
-  }
+  static EntryType typeOf(const DictionaryValue& value);
 };
 
 }  // namespace refhost

@@ -4,6 +4,7 @@
 
 #include "host/core/host_error.h"
 #include "host/document/art_tree.h"
+#include "host/document/paint.h"
 
 namespace refhost {
 namespace {
@@ -15,10 +16,6 @@ namespace {
 [[noreturn]] void stale(const char* what) {
   throw misuse(what);
 }
-
-constexpr const char* kNewSymbolName = "New Symbol";
-constexpr size_t kSymbolNameMax = 63;
-constexpr const char* kSymbolSetName = "Symbol Set";
 
 }  // namespace
 
@@ -173,67 +170,31 @@ void Documents::setName(Art& art, const std::string& name) {
   art.name = name;
 }
 
-std::string Documents::uniquePatternName(const Document& document, const std::string& base,
-                                         size_t maxLength) const {
-  auto taken = [&](const std::string& name) {
-    for (const auto& pattern : document.patterns) {
-      if (pattern->name == name) return true;
+void Documents::setSegmentCount(Art& path, size_t count) {
+  path.segments.resize(count, HostPathSegment{{}, {}, {}, 1});
+}
+
+void Documents::setSegments(Art& path, size_t first, const std::vector<HostPathSegment>& segments) {
+  std::copy(segments.begin(), segments.end(),
+            path.segments.begin() + static_cast<ptrdiff_t>(first));
+}
+
+void Documents::setClosed(Art& path, bool closed) {
+  path.closed = closed;
+}
+
+HostPathStyle Documents::styleOf(const Art& art) const {
+  HostPathStyle style = art.style;
+  for (HostColor* color : {&style.fill.color, &style.stroke.color}) {
+    if (color->kind == HOST_COLOR_PATTERN && findPattern(color->pattern) == nullptr) {
+      *color = noColor();
     }
-    return false;
-  };
-  std::string name = base.substr(0, maxLength);
-  for (int number = 2; taken(name); ++number) {
-    const std::string suffix = " " + std::to_string(number);
-    name = base.substr(0, maxLength > suffix.size() ? maxLength - suffix.size() : 0) + suffix;
   }
-  return name;
+  return style;
 }
 
-Pattern& Documents::newSymbol(Document& document, const Art* art, bool listed) {
-  auto symbol = std::make_unique<Pattern>();
-  symbol->document = &document;
-  symbol->symbol = true;
-  symbol->listed = listed;
-  symbol->name = uniquePatternName(document, kNewSymbolName, kSymbolNameMax);
-  symbol->art = art != nullptr ? store_.duplicate(*art) : store_.create(ArtType::Group);
-  symbol->handle = patternHandles_.add(symbol.get());
-  document.patterns.push_back(std::move(symbol));
-  return *document.patterns.back();
-}
-
-Art& Documents::newInstance(Pattern& symbol, HostPoint center, Placement placement,
-                            Art& reference) {
-  if (!symbol.symbol) refuse(HOST_ERR_BAD_PARAMETER, "the pattern is not a symbol");
-  if (documentOf(reference) != symbol.document) {
-    refuse(HOST_ERR_BAD_PARAMETER, "the symbol belongs to another document");
-  }
-  checkPlacement(nullptr, ArtType::SymbolInstance, reference, placement);
-  ArtPtr instance = store_.create(ArtType::SymbolInstance);
-  instance->symbol = symbol.handle;
-  instance->matrix = HostMatrix{1, 0, 0, 1, center.h, center.v};
-  Art& created = *instance;
-  place(std::move(instance), reference, placement);
-  return created;
-}
-
-Art& Documents::newSymbolSet(PluginClassHandle setClass, const std::vector<Pattern*>& symbols,
-                             Placement placement, Art& reference) {
-  checkPlacement(nullptr, ArtType::PluginArt, reference, placement);
-  ArtPtr set = store_.create(ArtType::PluginArt);
-  set->pluginClass = setClass;
-  set->name = kSymbolSetName;
-  for (Pattern* symbol : symbols) {
-    if (symbol == nullptr || !symbol->symbol) {
-      refuse(HOST_ERR_BAD_PARAMETER, "a symbol set holds symbols only");
-    }
-    ArtPtr instance = store_.create(ArtType::SymbolInstance);
-    instance->symbol = symbol->handle;
-    appendChild(*set->resultArt, std::move(instance));
-  }
-  set->dirty = false;  // the host keeps its own result art current
-  Art& created = *set;
-  place(std::move(set), reference, placement);
-  return created;
+void Documents::setStyle(Art& art, const HostPathStyle& style) {
+  art.style = style;
 }
 
 void Documents::setClipped(Art& group, bool clipped) {

@@ -11,6 +11,7 @@
 #include "host/core/handle_table.h"
 #include "host/document/art_store.h"
 #include "host/document/document.h"
+#include "host/document/entry_store.h"
 
 namespace refhost {
 
@@ -59,8 +60,32 @@ class Documents {
   void reorderArt(Art& art, Placement placement, Art& reference);
   void setAttributes(Art& art, uint32_t mask, uint32_t value);
   void setName(Art& art, const std::string& name);
+  // Path geometry: new segments are corners at the origin; first + segments.size() must not pass
+  // the path's end (the caller checked).
+  void setSegmentCount(Art& path, size_t count);
+  void setSegments(Art& path, size_t first, const std::vector<HostPathSegment>& segments);
+  void setClosed(Art& path, bool closed);
+  // The style as it shows: a pattern that is gone reads as no colour.
+  HostPathStyle styleOf(const Art& art) const;
+  void setStyle(Art& art, const HostPathStyle& style);
   // A clipped group shows its contents only inside its children marked as clipping masks.
   void setClipped(Art& group, bool clipped);
+
+  // Patterns. A new pattern has empty art and a form of "New Pattern" as its name.
+  Pattern& newPattern(Document& document);
+  // Deletes the pattern or symbol; art that refers to it stays and shows nothing of it.
+  void deletePattern(Pattern& pattern);
+  // Replaces the art of a pattern (or a symbol's definition) by a copy of art. Refused: art
+  // painted with a pattern (107), art with nothing to tile ('!Til'), and a definition holding an
+  // instance of its own symbol ('@in@').
+  void setPatternArt(Pattern& pattern, const Art& art);
+  // A copy of the pattern's art at the document's insertion point, flipped back from tile space
+  // (a symbol's definition as it stands).
+  Art& insertPatternArt(Pattern& pattern, Document& document);
+  // The rectangle the pattern repeats, in tile space.
+  HostRect tileOf(const Pattern& pattern) const;
+  // Whether the art, or any definition it shows, holds an instance of the symbol.
+  bool holdsInstanceOf(const Art& art, PatternHandle symbol) const;
 
   // Symbols. A new symbol's definition is a copy of art (an empty group without art); its name
   // is a form of "New Symbol" that no symbol of the document has.
@@ -77,6 +102,16 @@ class Documents {
   std::string uniquePatternName(const Document& document, const std::string& base,
                                 size_t maxLength) const;
 
+  // The bounds of art on the page (see artBounds).
+  HostRect bounds(const Art& art) const;
+
+  // Art entries of dictionaries. Moving art into an entry takes it out of its document tree;
+  // moving it out places it like new art. Handles stay valid both ways.
+  Art& newArtEntry(Dictionary& dictionary, const std::string& key, ArtType type);
+  void moveArtToEntry(Dictionary& dictionary, const std::string& key, Art& art);
+  Art& moveEntryToArt(Dictionary& dictionary, const std::string& key, Placement placement,
+                      Art& reference);
+
   // Deselects every object on the layer.
   void deselectLayer(Layer& layer);
 
@@ -88,6 +123,7 @@ class Documents {
   Dictionary& documentDictionary(Document& document);
 
   ArtStore& store() { return store_; }
+  EntryStore& entries() { return entries_; }
 
  private:
   // moving is the object being moved, or null for a new object or a copy of type.
@@ -95,6 +131,7 @@ class Documents {
                       Placement placement) const;
 
   ArtStore store_;
+  EntryStore entries_;
   HandleTable<Document> documentHandles_{HandleKind::Document};
   HandleTable<Layer> layerHandles_{HandleKind::Layer};
   HandleTable<Pattern> patternHandles_{HandleKind::Pattern};

@@ -25,6 +25,9 @@ const CallSite kGetDictionary{ART_SUITE_NAME, "getDictionary"};
 const CallSite kHasDictionary{ART_SUITE_NAME, "hasDictionary"};
 const CallSite kGetInsertionPoint{ART_SUITE_NAME, "getInsertionPoint"};
 const CallSite kSetInsertionPoint{ART_SUITE_NAME, "setInsertionPoint"};
+const CallSite kGetBounds{ART_SUITE_NAME, "getArtBounds"};
+const CallSite kHasFill{ART_SUITE_NAME, "artHasFill"};
+const CallSite kHasStroke{ART_SUITE_NAME, "artHasStroke"};
 
 ArtHandle handleOf(const Art* art) {
   return art != nullptr ? art->handle : 0;
@@ -170,11 +173,37 @@ HostErr HOST_API setInsertionPoint(ArtHandle art, int16_t placement) {
   });
 }
 
+HostErr HOST_API getArtBounds(ArtHandle art, HostRect* bounds) {
+  return guardedCall(kGetBounds, [&](Host& host) {
+    HostRect& result = resultSlot(bounds);
+    result = host.documents().bounds(artOf(host, art));
+    return HOST_NO_ERR;
+  });
+}
+
+// Paths and compound paths paint what their style paints; other art paints nothing itself.
+bool paints(const Art& art, HostBool HostPathStyle::*painted) {
+  return (art.type == ArtType::Path || art.type == ArtType::CompoundPath) &&
+         art.style.*painted != 0;
+}
+
+HostBool HOST_API artHasFill(ArtHandle art) {
+  return guardedQuestion(
+      kHasFill, [&](Host& host) { return paints(artOf(host, art), &HostPathStyle::fillPaint); });
+}
+
+HostBool HOST_API artHasStroke(ArtHandle art) {
+  return guardedQuestion(kHasStroke, [&](Host& host) {
+    return paints(artOf(host, art), &HostPathStyle::strokePaint);
+  });
+}
+
 const ArtSuite kArtSuite{
-    newArt,           disposeArt,        reorderArt,       duplicateArt,       getArtParent,
-    getArtFirstChild, getArtLastChild,   getArtSibling,    getArtPriorSibling, getArtType,
-    getArtUserAttr,   setArtUserAttr,    getArtName,       setArtName,         getDictionary,
-    hasDictionary,    getInsertionPoint, setInsertionPoint};
+    newArt,           disposeArt,        reorderArt,        duplicateArt,       getArtParent,
+    getArtFirstChild, getArtLastChild,   getArtSibling,     getArtPriorSibling, getArtType,
+    getArtUserAttr,   setArtUserAttr,    getArtName,        setArtName,         getDictionary,
+    hasDictionary,    getInsertionPoint, setInsertionPoint, getArtBounds,       artHasFill,
+    artHasStroke};
 
 }  // namespace
 

@@ -23,6 +23,16 @@ const CallSite kSetInteger{DICTIONARY_SUITE_NAME, "setIntegerEntry"};
 const CallSite kGetInteger{DICTIONARY_SUITE_NAME, "getIntegerEntry"};
 const CallSite kSetBinary{DICTIONARY_SUITE_NAME, "setBinaryEntry"};
 const CallSite kGetBinary{DICTIONARY_SUITE_NAME, "getBinaryEntry"};
+const CallSite kSetReal{DICTIONARY_SUITE_NAME, "setRealEntry"};
+const CallSite kGetReal{DICTIONARY_SUITE_NAME, "getRealEntry"};
+const CallSite kSetString{DICTIONARY_SUITE_NAME, "setStringEntry"};
+const CallSite kGetString{DICTIONARY_SUITE_NAME, "getStringEntry"};
+const CallSite kNewArtEntry{DICTIONARY_SUITE_NAME, "newArtEntry"};
+const CallSite kGetArtEntry{DICTIONARY_SUITE_NAME, "getArtEntry"};
+const CallSite kMoveArtToEntry{DICTIONARY_SUITE_NAME, "moveArtToEntry"};
+const CallSite kMoveEntryToArt{DICTIONARY_SUITE_NAME, "moveEntryToArt"};
+const CallSite kSetEntry{DICTIONARY_SUITE_NAME, "setEntry"};
+const CallSite kGetEntry{DICTIONARY_SUITE_NAME, "getEntry"};
 
 std::string_view keyOf(const char* key) {
   if (key == nullptr) throw misuse("no key");
@@ -153,10 +163,120 @@ HostErr HOST_API getBinaryEntry(DictionaryRef dictionary, const char* key, void*
   });
 }
 
-const DictionarySuite kDictionarySuite{addRef,          release,         isKnown,
-                                       deleteEntry,     getEntryType,    countEntries,
-                                       setBooleanEntry, getBooleanEntry, setIntegerEntry,
-                                       getIntegerEntry, setBinaryEntry,  getBinaryEntry};
+HostErr HOST_API setRealEntry(DictionaryRef dictionary, const char* key, HostReal value) {
+  return guardedCall(kSetReal, [&](Host& host) {
+    store(host, dictionary, key, value);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API getRealEntry(DictionaryRef dictionary, const char* key, HostReal* value) {
+  return guardedCall(kGetReal, [&](Host& host) {
+    HostReal& result = resultSlot(value);
+    result = entryOf<HostReal>(host, dictionary, key);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setStringEntry(DictionaryRef dictionary, const char* key, const char* value) {
+  return guardedCall(kSetString, [&](Host& host) {
+    const char* text = requiredText(value, "text");
+    const size_t length = strnlen(text, kMaxBinaryEntry + 1);
+    if (length > kMaxBinaryEntry) return HOST_ERR_BAD_PARAMETER;
+    store(host, dictionary, key, std::string(text, length));
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API getStringEntry(DictionaryRef dictionary, const char* key, char* buffer,
+                                size_t* size) {
+  return guardedCall(kGetString, [&](Host& host) {
+    size_t& room = resultSlot(size);
+    const auto& text = entryOf<std::string>(host, dictionary, key);
+    if (buffer != nullptr) {
+      if (room < text.size() + 1) throw misuse("the buffer cannot hold the text");
+      std::memcpy(buffer, text.c_str(), text.size() + 1);
+    }
+    room = text.size() + 1;
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API newArtEntry(DictionaryRef dictionary, const char* key, int16_t type,
+                             ArtHandle* art) {
+  if (art != nullptr) *art = 0;
+  return guardedCall(kNewArtEntry, [&](Host& host) {
+    ArtHandle& result = resultSlot(art);
+    if (!isArtType(type)) throw misuse("unknown art type");
+    result = host.documents()
+                 .newArtEntry(dictionaryOf(host, dictionary), std::string(keyOf(key)),
+                              static_cast<ArtType>(type))
+                 .handle;
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API getArtEntry(DictionaryRef dictionary, const char* key, ArtHandle* art) {
+  if (art != nullptr) *art = 0;
+  return guardedCall(kGetArtEntry, [&](Host& host) {
+    ArtHandle& result = resultSlot(art);
+    const ArtPtr& held = entryOf<ArtPtr>(host, dictionary, key);
+    result = held ? held->handle : 0;
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API moveArtToEntry(DictionaryRef dictionary, const char* key, ArtHandle art) {
+  return guardedCall(kMoveArtToEntry, [&](Host& host) {
+    Dictionary& target = dictionaryOf(host, dictionary);
+    const std::string name(keyOf(key));
+    host.documents().moveArtToEntry(target, name, artOf(host, art));
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API moveEntryToArt(DictionaryRef dictionary, const char* key, int16_t placement,
+                                ArtHandle prep, ArtHandle* art) {
+  if (art != nullptr) *art = 0;
+  return guardedCall(kMoveEntryToArt, [&](Host& host) {
+    ArtHandle& result = resultSlot(art);
+    Dictionary& source = dictionaryOf(host, dictionary);
+    const std::string name(keyOf(key));
+    Art& reference = referenceFor(host, prep, placement);
+    result =
+        host.documents().moveEntryToArt(source, name, placementOf(placement), reference).handle;
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setEntry(DictionaryRef dictionary, const char* key, EntryRef entry) {
+  return guardedCall(kSetEntry, [&](Host& host) {
+    Dictionary& target = dictionaryOf(host, dictionary);
+    const std::string name(keyOf(key));
+    const Entry& value = host.documents().entries().get(entry);
+    target.entries.insert_or_assign(name, EntryStore::toDictionaryValue(value.value));
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API getEntry(DictionaryRef dictionary, const char* key, EntryRef* entry) {
+  if (entry != nullptr) *entry = 0;
+  return guardedCall(kGetEntry, [&](Host& host) {
+    EntryRef& result = resultSlot(entry);
+    const DictionaryValue* value = dictionaryOf(host, dictionary).find(keyOf(key));
+    if (value == nullptr) return HOST_ERR_BAD_PARAMETER;
+    result =
+        host.documents().entries().create(EntryStore::toEntryValue(*value), host.callingPlugin());
+    return HOST_NO_ERR;
+  });
+}
+
+const DictionarySuite kDictionarySuite{
+    addRef,         release,         isKnown,         deleteEntry,     getEntryType,
+    countEntries,   setBooleanEntry, getBooleanEntry, setIntegerEntry, getIntegerEntry,
+    setBinaryEntry, getBinaryEntry,  setRealEntry,    getRealEntry,    setStringEntry,
+    getStringEntry, newArtEntry,     getArtEntry,     moveArtToEntry,  moveEntryToArt,
+    setEntry,       getEntry};
 
 }  // namespace
 

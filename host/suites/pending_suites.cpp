@@ -7,17 +7,13 @@
 #include "adm_tracker.h"
 #include "ai_art_style.h"
 #include "ai_context.h"
-#include "ai_dictionary.h"
 #include "ai_document.h"
 #include "ai_draw_art.h"
 #include "ai_expand.h"
 #include "ai_matching_art.h"
-#include "ai_md_memory.h"
 #include "ai_menu.h"
 #include "ai_paint_style.h"
-#include "ai_path.h"
 #include "ai_pattern.h"
-#include "ai_real_math.h"
 #include "ai_runtime.h"
 #include "ai_transform_art.h"
 #include "ai_undo.h"
@@ -50,21 +46,13 @@ void registerPendingSuites(SuiteRegistry& registry) {
   offer<AdmTrackerSuite>(registry, ADM_TRACKER_SUITE_NAME, ADM_TRACKER_SUITE_VERSION);
   offer<ArtStyleSuite>(registry, ART_STYLE_SUITE_NAME, ART_STYLE_SUITE_VERSION);
   offer<ContextSuite>(registry, CONTEXT_SUITE_NAME, CONTEXT_SUITE_VERSION);
-  offer<DictionaryIteratorSuite>(registry, DICTIONARY_ITERATOR_SUITE_NAME,
-                                 DICTIONARY_ITERATOR_SUITE_VERSION);
-  offer<EntrySuite>(registry, ENTRY_SUITE_NAME, ENTRY_SUITE_VERSION);
   offer<DocumentViewSuite>(registry, DOCUMENT_VIEW_SUITE_NAME, DOCUMENT_VIEW_SUITE_VERSION);
   offer<DrawArtSuite>(registry, DRAW_ART_SUITE_NAME, DRAW_ART_SUITE_VERSION);
   offer<ExpandSuite>(registry, EXPAND_SUITE_NAME, EXPAND_SUITE_VERSION);
   offer<MatchingArtSuite>(registry, MATCHING_ART_SUITE_NAME, MATCHING_ART_SUITE_VERSION);
-  offer<MdMemorySuite>(registry, MD_MEMORY_SUITE_NAME, MD_MEMORY_SUITE_VERSION);
   offer<MenuSuite>(registry, MENU_SUITE_NAME, MENU_SUITE_VERSION);
-  offer<PathStyleSuite>(registry, PATH_STYLE_SUITE_NAME, PATH_STYLE_SUITE_VERSION);
   offer<PaintStyleSuite>(registry, PAINT_STYLE_SUITE_NAME, PAINT_STYLE_SUITE_VERSION);
-  offer<PathSuite>(registry, PATH_SUITE_NAME, PATH_SUITE_VERSION);
-  offer<PatternSuite>(registry, PATTERN_SUITE_NAME, PATTERN_SUITE_VERSION);
   offer<SwatchListSuite>(registry, SWATCH_LIST_SUITE_NAME, SWATCH_LIST_SUITE_VERSION);
-  offer<RealMathSuite>(registry, REAL_MATH_SUITE_NAME, REAL_MATH_SUITE_VERSION);
   offer<RuntimeSuite>(registry, RUNTIME_SUITE_NAME, RUNTIME_SUITE_VERSION);
   offer<TransformArtSuite>(registry, TRANSFORM_ART_SUITE_NAME, TRANSFORM_ART_SUITE_VERSION);
   offer<UndoSuite>(registry, UNDO_SUITE_NAME, UNDO_SUITE_VERSION);

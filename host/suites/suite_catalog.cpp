@@ -15,6 +15,11 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerPreferenceSuite(registry);
   registerSymbolSuite(registry);
   registerGroupSuite(registry);
+  registerEntrySuites(registry);
+  registerMdMemorySuite(registry);
+  registerPathSuites(registry);
+  registerRealMathSuite(registry);
+  registerPatternSuite(registry);
   registerPendingSuites(registry);
 }
 

@@ -23,6 +23,11 @@ void registerNotifierSuite(SuiteRegistry& registry);
 void registerPreferenceSuite(SuiteRegistry& registry);
 void registerSymbolSuite(SuiteRegistry& registry);
 void registerGroupSuite(SuiteRegistry& registry);
+void registerEntrySuites(SuiteRegistry& registry);
+void registerMdMemorySuite(SuiteRegistry& registry);
+void registerPathSuites(SuiteRegistry& registry);
+void registerRealMathSuite(SuiteRegistry& registry);
+void registerPatternSuite(SuiteRegistry& registry);
 void registerPendingSuites(SuiteRegistry& registry);
 
 }  // namespace refhost

@@ -1,7 +1,11 @@
 // "AI Symbol Suite".
+#include <algorithm>
 #include "ai_art.h"
 #include "ai_pattern.h"
+
+#include "host/document/symbol_usage.h"
 #include "host/suites/art_handles.h"
+#include "host/suites/md_memory.h"
 #include "host/suites/suite_call.h"
 #include "host/suites/suite_catalog.h"
 
@@ -13,6 +17,9 @@ const CallSite kGetSymbolArt{SYMBOL_SUITE_NAME, "getSymbolPatternArt"};
 const CallSite kIsListed{SYMBOL_SUITE_NAME, "isSymbolPatternListed"};
 const CallSite kNewInstance{SYMBOL_SUITE_NAME, "newInstance"};
 const CallSite kGetSymbolPattern{SYMBOL_SUITE_NAME, "getSymbolPattern"};
+const CallSite kDeleteSymbol{SYMBOL_SUITE_NAME, "deleteSymbolPattern"};
+const CallSite kInsertSymbolArt{SYMBOL_SUITE_NAME, "insertSymbolArt"};
+const CallSite kArtUsesSymbol{SYMBOL_SUITE_NAME, "artUsesSymbolPattern"};
 
 HostErr HOST_API newSymbolPattern(ArtHandle art, HostBool listed, PatternHandle* symbol) {
   if (symbol != nullptr) *symbol = 0;
@@ -58,14 +65,55 @@ HostErr HOST_API getSymbolPattern(ArtHandle instance, PatternHandle* symbol) {
   return guardedCall(kGetSymbolPattern, [&](Host& host) {
     PatternHandle& result = resultSlot(symbol);
     const Art& art = artOf(host, instance);
-    if (art.type != ArtType::SymbolInstance) return HOST_ERR_BAD_PARAMETER;
+    if (art.type != ArtType::SymbolInstance || !host.documents().findPattern(art.symbol)) {
+      return HOST_ERR_BAD_PARAMETER;
+    }
     result = art.symbol;
     return HOST_NO_ERR;
   });
 }
 
+HostErr HOST_API deleteSymbolPattern(PatternHandle symbol) {
+  return guardedCall(kDeleteSymbol, [&](Host& host) {
+    host.documents().deletePattern(host.documents().symbol(symbol));
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API insertSymbolArt(PatternHandle symbol, ArtHandle* art) {
+  if (art != nullptr) *art = 0;
+  return guardedCall(kInsertSymbolArt, [&](Host& host) {
+    ArtHandle& result = resultSlot(art);
+    Pattern& source = host.documents().symbol(symbol);
+    result = host.documents().insertPatternArt(source, host.documents().requireCurrent()).handle;
+    return HOST_NO_ERR;
+  });
+}
+
+HostBool HOST_API artUsesSymbolPattern(ArtHandle art, int32_t scope, PatternHandle target,
+                                       PatternHandle* found, PatternHandle** list, int32_t* count) {
+  if (found != nullptr) *found = 0;
+  if (list != nullptr) *list = nullptr;
+  if (count != nullptr) *count = 0;
+  return guardedQuestion(kArtUsesSymbol, [&](Host& host) {
+    const std::vector<PatternHandle> used =
+        symbolsUsedBy(host.documents(), artOf(host, art), static_cast<uint32_t>(scope));
+    if (found != nullptr && !used.empty()) *found = used.front();
+    if (count != nullptr) *count = static_cast<int32_t>(used.size());
+    if (list != nullptr && !used.empty()) {
+      auto* block = static_cast<PatternHandle*>(
+          handOutMemory(host, used.size() * sizeof(PatternHandle), "symbol list"));
+      std::copy(used.begin(), used.end(), block);
+      *list = block;
+    }
+    if (target == 0) return !used.empty();
+    return std::find(used.begin(), used.end(), target) != used.end();
+  });
+}
+
 const SymbolSuite kSymbolSuite{newSymbolPattern, getSymbolPatternArt, isSymbolPatternListed,
-                               newInstance, getSymbolPattern};
+                               newInstance,      getSymbolPattern,    deleteSymbolPattern,
+                               insertSymbolArt,  artUsesSymbolPattern};
 
 }  // namespace
 

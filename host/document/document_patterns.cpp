@@ -1,0 +1,207 @@
+// Patterns and symbols of a document: their art, names, instances, and the symbol sets that
+// show them.
+#include <algorithm>
+
+#include "host/core/host_error.h"
+#include "host/document/art_geometry.h"
+#include "host/document/art_tree.h"
+#include "host/document/documents.h"
+#include "host/document/geometry.h"
+#include "host/document/paint.h"
+
+namespace refhost {
+namespace {
+
+constexpr const char* kNewSymbolName = "New Symbol";
+constexpr const char* kNewPatternName = "New Pattern";
+constexpr size_t kPatternNameMax = 63;
+constexpr const char* kSymbolSetName = "Symbol Set";
+
+[[noreturn]] void refuse(HostErr code, const char* what) {
+  throw HostError(code, what);
+}
+
+// Calls visit on the art and everything below it, edit and result art of plug-in art included.
+template <typename Visit>
+void forEachBelow(const Art& root, Visit&& visit) {
+  std::vector<const Art*> pending{&root};
+  while (!pending.empty()) {
+    const Art& art = *pending.back();
+    pending.pop_back();
+    visit(art);
+    if (art.editArt) pending.push_back(art.editArt.get());
+    if (art.resultArt) pending.push_back(art.resultArt.get());
+    for (const Art* child = art.firstChild; child != nullptr; child = child->next) {
+      pending.push_back(child);
+    }
+  }
+}
+
+bool holdsLeaf(const Art& root) {
+  bool found = false;
+  forEachBelow(root, [&](const Art& art) { found = found || !isContainer(art.type); });
+  return found;
+}
+
+// A closed path of four anchors that are the corners of their own bounds.
+bool isRectanglePath(const Art& art) {
+  if (art.type != ArtType::Path || !art.closed || art.segments.size() != 4) return false;
+  geometry::BoundsBuilder corners;
+  for (const auto& segment : art.segments) corners.add(segment.p);
+  const HostRect r = corners.result();
+  for (const auto& segment : art.segments) {
+    const bool h = segment.p.h == r.left || segment.p.h == r.right;
+    const bool v = segment.p.v == r.bottom || segment.p.v == r.top;
+    if (!h || !v) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Documents::uniquePatternName(const Document& document, const std::string& base,
+                                         size_t maxLength) const {
+  auto taken = [&](const std::string& name) {
+    for (const auto& pattern : document.patterns) {
+      if (pattern->name == name) return true;
+    }
+    return false;
+  };
+  std::string name = base.substr(0, maxLength);
+  for (int number = 2; taken(name); ++number) {
+    const std::string suffix = " " + std::to_string(number);
+    name = base.substr(0, maxLength > suffix.size() ? maxLength - suffix.size() : 0) + suffix;
+  }
+  return name;
+}
+
+Pattern& Documents::newSymbol(Document& document, const Art* art, bool listed) {
+  auto symbol = std::make_unique<Pattern>();
+  symbol->document = &document;
+  symbol->symbol = true;
+  symbol->listed = listed;
+  symbol->name = uniquePatternName(document, kNewSymbolName, kPatternNameMax);
+  symbol->art = art != nullptr ? store_.duplicate(*art) : store_.create(ArtType::Group);
+  symbol->handle = patternHandles_.add(symbol.get());
+  document.patterns.push_back(std::move(symbol));
+  return *document.patterns.back();
+}
+
+HostRect Documents::bounds(const Art& art) const {
+  return artBounds(art, *this);
+}
+
+Art& Documents::newInstance(Pattern& symbol, HostPoint center, Placement placement,
+                            Art& reference) {
+  if (!symbol.symbol) refuse(HOST_ERR_BAD_PARAMETER, "the pattern is not a symbol");
+  if (documentOf(reference) != symbol.document) {
+    refuse(HOST_ERR_BAD_PARAMETER, "the symbol belongs to another document");
+  }
+  checkPlacement(nullptr, ArtType::SymbolInstance, reference, placement);
+  ArtPtr instance = store_.create(ArtType::SymbolInstance);
+  instance->symbol = symbol.handle;
+  // The definition's centre lands on the point.
+  const HostRect definition = artBounds(*symbol.art, *this);
+  instance->matrix = geometry::translation(center.h - (definition.left + definition.right) / 2,
+                                           center.v - (definition.top + definition.bottom) / 2);
+  Art& created = *instance;
+  place(std::move(instance), reference, placement);
+  return created;
+}
+
+Art& Documents::newSymbolSet(PluginClassHandle setClass, const std::vector<Pattern*>& symbols,
+                             Placement placement, Art& reference) {
+  checkPlacement(nullptr, ArtType::PluginArt, reference, placement);
+  ArtPtr set = store_.create(ArtType::PluginArt);
+  set->pluginClass = setClass;
+  set->name = kSymbolSetName;
+  for (Pattern* symbol : symbols) {
+    if (symbol == nullptr || !symbol->symbol) {
+      refuse(HOST_ERR_BAD_PARAMETER, "a symbol set holds symbols only");
+    }
+    ArtPtr instance = store_.create(ArtType::SymbolInstance);
+    instance->symbol = symbol->handle;
+    appendChild(*set->resultArt, std::move(instance));
+  }
+  set->dirty = false;  // the host keeps its own result art current
+  Art& created = *set;
+  place(std::move(set), reference, placement);
+  return created;
+}
+Pattern& Documents::newPattern(Document& document) {
+  auto pattern = std::make_unique<Pattern>();
+  pattern->document = &document;
+  pattern->name = uniquePatternName(document, kNewPatternName, kPatternNameMax);
+  pattern->art = store_.create(ArtType::Group);
+  pattern->handle = patternHandles_.add(pattern.get());
+  document.patterns.push_back(std::move(pattern));
+  return *document.patterns.back();
+}
+
+void Documents::deletePattern(Pattern& pattern) {
+  auto& patterns = pattern.document->patterns;
+  auto it = std::find_if(patterns.begin(), patterns.end(),
+                         [&](const auto& entry) { return entry.get() == &pattern; });
+  patternHandles_.remove(pattern.handle);
+  patterns.erase(it);  // frees the pattern's art
+}
+
+bool Documents::holdsInstanceOf(const Art& root, PatternHandle symbol) const {
+  bool found = false;
+  std::vector<const Art*> definitions{&root};
+  // Each definition once: a damaged document could make them refer to each other.
+  std::vector<PatternHandle> seen;
+  while (!found && !definitions.empty()) {
+    const Art* next = definitions.back();
+    definitions.pop_back();
+    forEachBelow(*next, [&](const Art& art) {
+      if (art.type != ArtType::SymbolInstance) return;
+      if (art.symbol == symbol) found = true;
+      const Pattern* shown = findPattern(art.symbol);
+      if (shown != nullptr && std::find(seen.begin(), seen.end(), art.symbol) == seen.end()) {
+        seen.push_back(art.symbol);
+        definitions.push_back(shown->art.get());
+      }
+    });
+  }
+  return found;
+}
+
+void Documents::setPatternArt(Pattern& pattern, const Art& art) {
+  bool painted = false;
+  forEachBelow(art, [&](const Art& node) { painted = painted || paintsPattern(node); });
+  if (painted) refuse(HOST_ERR_PATTERN_IN_PATTERN, "art painted with a pattern");
+  if (!holdsLeaf(art)) refuse(HOST_ERR_CANNOT_TILE, "nothing to tile");
+  if (pattern.symbol && holdsInstanceOf(art, pattern.handle)) {
+    refuse(HOST_ERR_RECURSIVE_SYMBOL, "a symbol cannot hold itself");
+  }
+  ArtPtr copy = store_.duplicate(art);
+  copy->attributes = 0;
+  pattern.art = std::move(copy);
+}
+
+HostRect Documents::tileOf(const Pattern& pattern) const {
+  const Art* back = pattern.art->lastChild;
+  if (back != nullptr && isRectanglePath(*back) && !back->style.fillPaint &&
+      !back->style.strokePaint) {
+    return artBounds(*back, *this);
+  }
+  return artBounds(*pattern.art, *this);
+}
+
+Art& Documents::insertPatternArt(Pattern& pattern, Document& document) {
+  const InsertionPoint point = insertionPoint(document);
+  Art& reference = art(point.art);
+  checkPlacement(nullptr, pattern.art->type, reference, point.placement);
+  ArtPtr copy = store_.duplicate(*pattern.art);
+  if (!pattern.symbol) {
+    // Tile space runs downwards: the top of the tile becomes the bottom of the copy.
+    const HostReal top = tileOf(pattern).top;
+    transformArt(*copy, HostMatrix{1, 0, 0, -1, 0, 2 * top});
+  }
+  Art& placed = *copy;
+  place(std::move(copy), reference, point.placement);
+  return placed;
+}
+
+}  // namespace refhost
