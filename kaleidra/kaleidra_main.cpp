@@ -16,6 +16,7 @@ constexpr const char* kClassName = "RavoDire class";
 constexpr const char* kClassDescription = "Kaleidra pattern object";
 constexpr int32_t kClassOptions = 0;
 constexpr size_t kVersionTextSize = 64;
+constexpr const char* kAllowNotifyEditsNotifier = "Quorvanta Allow Notify Edits Updates Notifier";
 
 struct SuiteSlot {
   const char* name;
@@ -33,6 +34,8 @@ HostErr acquire(const BasicSuite* basic, Suites& suites) {
        reinterpret_cast<const void**>(&suites.dictionary)},
       {PREFERENCE_SUITE_NAME, PREFERENCE_SUITE_VERSION,
        reinterpret_cast<const void**>(&suites.preference)},
+      {NOTIFIER_SUITE_NAME, NOTIFIER_SUITE_VERSION,
+       reinterpret_cast<const void**>(&suites.notifier)},
   };
   for (size_t i = 0; i < std::size(slots); ++i) {
     if (HostErr err = basic->acquireSuite(slots[i].name, slots[i].version, slots[i].slot)) {
@@ -48,6 +51,7 @@ void release(const BasicSuite* basic) {
   basic->releaseSuite(PLUGIN_GROUP_SUITE_NAME, PLUGIN_GROUP_SUITE_VERSION);
   basic->releaseSuite(DICTIONARY_SUITE_NAME, DICTIONARY_SUITE_VERSION);
   basic->releaseSuite(PREFERENCE_SUITE_NAME, PREFERENCE_SUITE_VERSION);
+  basic->releaseSuite(NOTIFIER_SUITE_NAME, NOTIFIER_SUITE_VERSION);
 }
 
 HostErr startup(const Suites& suites, const HostMessage& message) {
@@ -55,8 +59,16 @@ HostErr startup(const Suites& suites, const HostMessage& message) {
   suites.preference->getStringPreference(kVersionSection, kVersionKey, text, sizeof text);
   const ClassVersion version = parseClassVersion(text);
   PluginClassHandle registered = 0;
-  return suites.pluginGroup->addPluginClass(message.self, kClassName, version.major, version.minor,
-                                            kClassDescription, kClassOptions, &registered);
+  if (HostErr err =
+          suites.pluginGroup->addPluginClass(message.self, kClassName, version.major, version.minor,
+                                             kClassDescription, kClassOptions, &registered)) {
+    return err;
+  }
+  // The pattern plug-in announces when it places or changes symbol definitions; the sibling
+  // listens, as a sibling that keeps symbols in its own objects would.
+  NotifierHandle notifier = 0;
+  return suites.notifier->addNotifier(message.self, kClassName, kAllowNotifyEditsNotifier,
+                                      &notifier);
 }
 
 HostErr handle(const Suites& suites, const BasicSuite* basic, const char* caller,

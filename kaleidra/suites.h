@@ -3,6 +3,7 @@
 
 #include "ai_art.h"
 #include "ai_dictionary.h"
+#include "ai_notifier.h"
 #include "ai_plugin_group.h"
 #include "ai_preference.h"
 #include "sp_basic.h"
@@ -14,6 +15,7 @@ struct Suites {
   const PluginGroupSuite* pluginGroup = nullptr;
   const DictionarySuite* dictionary = nullptr;
   const PreferenceSuite* preference = nullptr;
+  const NotifierSuite* notifier = nullptr;
 };
 
 }  // namespace kaleidra

@@ -40,8 +40,14 @@ void Notifiers::broadcast(std::string_view type, void* data) {
     message.notifier = handle;
     message.type = typeText.c_str();
     message.notifyData = data;
+    ++deliveries_[{plugin->ref, typeText}];
     plugins_.send(*plugin, CALLER_NOTIFIER, SELECTOR_NOTIFY, &message);
   }
+}
+
+int64_t Notifiers::deliveries(PluginRef plugin, std::string_view type) const {
+  const auto it = deliveries_.find(std::make_pair(plugin, std::string(type)));
+  return it == deliveries_.end() ? 0 : it->second;
 }
 
 }  // namespace refhost

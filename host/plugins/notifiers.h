@@ -2,6 +2,7 @@
 // "AI Notify" messages, in the order the subscriptions were made.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,12 +37,15 @@ class Notifiers {
   void broadcast(std::string_view type, void* data);
 
   Notifier* find(NotifierHandle handle) const { return handles_.find(handle); }
+  // How many notifications of the type reached the plug-in.
+  int64_t deliveries(PluginRef plugin, std::string_view type) const;
   const std::vector<std::unique_ptr<Notifier>>& all() const { return notifiers_; }
 
  private:
   PluginManager& plugins_;
   HandleTable<Notifier> handles_{HandleKind::Notifier};
   std::vector<std::unique_ptr<Notifier>> notifiers_;
+  std::map<std::pair<PluginRef, std::string>, int64_t> deliveries_;
 };
 
 }  // namespace refhost

@@ -54,14 +54,17 @@ TEST_F(SiblingPluginTest, StartUpRegistersTheLiveCopyClassAndTwoNotifiers) {
   EXPECT_EQ(liveCopies->options, 0x222C);
 
   std::vector<std::string> types;
+  std::vector<NotifierHandle> handles;
   for (const auto& notifier : host().notifiers().all()) {
     if (notifier->plugin != plugin().ref) continue;
     EXPECT_EQ(notifier->name, "Quorvanta Morvellan ");
     types.push_back(notifier->type);
+    handles.push_back(notifier->handle);
   }
   EXPECT_EQ(types, (std::vector<std::string>{NOTIFIER_ART_SELECTION_CHANGED,
                                              NOTIFIER_APPLICATION_STARTED}));
-  EXPECT_EQ(globals().selectionChangedNotifier, host().notifiers().all()[0]->handle);
+  EXPECT_EQ(handles, (std::vector<NotifierHandle>{globals().selectionChangedNotifier,
+                                                  globals().appStartedNotifier}));
   EXPECT_TRUE(shown().empty());
 }
 
@@ -109,15 +112,15 @@ TEST(SiblingAbsentTest, WithoutTheSiblingInstalledItsClassStaysNull) {
 }
 
 TEST_F(SiblingPluginTest, FailedRegistrationAbortsStartUpWithItsCode) {
-  // Kaleidra starts first (folder order): the first class registered is its own.
+  // Kaleidra starts first (folder order): the first class and notifier registered are its own.
   const struct {
     const char* suite;
     const char* function;
     int64_t nth;
   } cases[] = {
       {"AI Plugin Group Suite", "addPluginClass", 2},
-      {"AI Notifier Suite", "addNotifier", 1},
       {"AI Notifier Suite", "addNotifier", 2},
+      {"AI Notifier Suite", "addNotifier", 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.function) + " #" + std::to_string(c.nth));
@@ -162,6 +165,23 @@ TEST_F(SiblingPluginTest, TheStandInRedrawsItsObjectsWithAMarkedTileRectangle) {
   EXPECT_EQ(host().suites().heldCount(host().plugins().findByName("Kaleidra")->ref), 0);
   EXPECT_EQ(host().documents().store().referencesHeld(host().plugins().findByName("Kaleidra")->ref),
             0);
+}
+
+TEST_F(SiblingPluginTest, APluginsOwnNotificationReachesEverySubscriber) {
+  host().start();
+  const PluginRef kaleidra = host().plugins().findByName("Kaleidra")->ref;
+  const char* type = "Quorvanta Allow Notify Edits Updates Notifier";
+  const void* table = nullptr;
+  ASSERT_EQ(host().suites().acquire(NOTIFIER_SUITE_NAME, NOTIFIER_SUITE_VERSION, 0, &table),
+            HOST_NO_ERR);
+  const auto* notifiers = static_cast<const NotifierSuite*>(table);
+  ASSERT_EQ(notifiers->broadcastNotifier(type, nullptr), HOST_NO_ERR);
+  ASSERT_EQ(notifiers->broadcastNotifier(type, nullptr), HOST_NO_ERR);
+  EXPECT_EQ(host().notifiers().deliveries(kaleidra, type), 2);
+  EXPECT_EQ(host().notifiers().deliveries(plugin().ref, type), 0) << "Morvellan does not listen";
+  EXPECT_EQ(host().notifiers().deliveries(plugin().ref, NOTIFIER_APPLICATION_STARTED), 1);
+  EXPECT_EQ(notifiers->broadcastNotifier("", nullptr), HOST_ERR_BAD_PARAMETER);
+  EXPECT_EQ(host().misuses().take("AI Notifier Suite.broadcastNotifier"), 1u);
 }
 
 }  // namespace
