@@ -11,10 +11,14 @@ extern "C" {
 #define EXPAND_SUITE_NAME "AI Expand Suite"
 #define EXPAND_SUITE_VERSION 2
 
-/* Calls join this table as the plug-in comes to rely on them. */
+#define EXPAND_PLUGIN_ART 0x01 /* plug-in art becomes what its result art shows */
+
 typedef struct ExpandSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* Turns plug-in art into plain art in place when the flags cover it: it becomes a group
+   * holding the contents of its result art, keeping its handle, place, attributes and
+   * dictionary, so that a walk over it goes on into what it showed. steps must be at least 1;
+   * art the flags do not cover answers 'PARM'. */
+  HostErr(HOST_API* expandArt)(ArtHandle art, int32_t flags, int32_t steps);
 } ExpandSuite;
 
 #ifdef __cplusplus

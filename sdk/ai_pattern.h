@@ -36,15 +36,43 @@ typedef struct PatternSuite {
    * tile space: reflected across the horizontal line through the top of the tile, which becomes
    * the bottom of the copy. (A symbol's definition is placed as it stands.) */
   HostErr(HOST_API* insertPatternArt)(PatternHandle pattern, ArtHandle* art);
+  /* The name as a counted string (a length byte, then the characters) into a buffer of 256
+   * bytes. */
+  HostErr(HOST_API* getPatternName)(PatternHandle pattern, unsigned char* name);
+  /* Names the pattern exactly. A name has 1 to PATTERN_NAME_MAX characters, none of them a
+   * control character ('PARM' otherwise); patterns and symbols have names of their own kind,
+   * and one another pattern has answers 'NAM?' (for a symbol, one another symbol has: 'NAM2'). */
+  HostErr(HOST_API* setPatternName)(PatternHandle pattern, const unsigned char* name);
+  /* Turns the NUL-terminated name in place into one no pattern of the current document has, of
+   * at most maxLength characters (1 to PATTERN_NAME_MAX; the buffer holds maxLength + 1 bytes):
+   * the name itself, else the name shortened as need be with " 2", " 3", ... appended. An empty
+   * name becomes "New Pattern" first. */
+  HostErr(HOST_API* newPatternName)(char* name, int32_t maxLength);
 } PatternSuite;
+
+#define PATTERN_NAME_MAX 63
 
 #define SWATCH_LIST_SUITE_NAME "AI Swatch List Suite"
 #define SWATCH_LIST_SUITE_VERSION 4
 
-/* Calls join this table as the plug-in comes to rely on them. */
+/* The swatch list of a document (a null document is the current one), numbered from 0. A
+ * swatch is a colour with an optional name of its own; unnamed, a pattern swatch goes by its
+ * pattern's name. A stale swatch or document handle is a misuse. */
 typedef struct SwatchListSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  HostErr(HOST_API* countSwatches)(DocumentHandle document, int32_t* count);
+  HostErr(HOST_API* getNthSwatch)(DocumentHandle document, int32_t index, SwatchHandle* swatch);
+  /* The first swatch that goes by the name; none (0) with success when no swatch does. */
+  HostErr(HOST_API* findSwatch)(DocumentHandle document, const char* name, SwatchHandle* swatch);
+  /* A new swatch, unnamed and of no colour, at the position (-1: at the end). */
+  HostErr(HOST_API* insertNthSwatch)(DocumentHandle document, int32_t position,
+                                     SwatchHandle* swatch);
+  HostErr(HOST_API* removeSwatch)(DocumentHandle document, SwatchHandle swatch);
+  HostErr(HOST_API* getSwatchColor)(SwatchHandle swatch, HostColor* color);
+  /* A colour a path style could not hold is refused ('PARM') and changes nothing. */
+  HostErr(HOST_API* setSwatchColor)(SwatchHandle swatch, const HostColor* color);
+  /* The name the swatch goes by, cut short to size - 1 characters. */
+  HostErr(HOST_API* getSwatchName)(SwatchHandle swatch, char* buffer, int32_t size);
+  HostErr(HOST_API* setSwatchName)(SwatchHandle swatch, const char* name);
 } SwatchListSuite;
 
 #define SYMBOL_SUITE_NAME "AI Symbol Suite"
@@ -81,6 +109,25 @@ typedef struct SymbolSuite {
   HostBool(HOST_API* artUsesSymbolPattern)(ArtHandle art, int32_t scope, PatternHandle target,
                                            PatternHandle* found, PatternHandle** list,
                                            int32_t* count);
+  /* The symbol's name, cut short to size - 1 characters (the name has at most
+   * PATTERN_NAME_MAX). */
+  HostErr(HOST_API* getSymbolPatternName)(PatternHandle symbol, char* buffer, int32_t size);
+  /* Names the symbol exactly: 'NAM2' for a name another symbol has, 'PARM' for an empty one,
+   * one longer than PATTERN_NAME_MAX, or one with a control character. */
+  HostErr(HOST_API* setSymbolPatternName)(PatternHandle symbol, const char* name);
+  /* Names the symbol after the base, made unique among symbols within PATTERN_NAME_MAX
+   * characters as newPatternName does (an empty base gives "New Symbol"). */
+  HostErr(HOST_API* setSymbolPatternBaseName)(PatternHandle symbol, const char* base);
+  /* Replaces the definition by a copy of the art; refused with '@in@' when the art holds an
+   * instance of the symbol itself, directly or through other definitions. */
+  HostErr(HOST_API* setSymbolPatternArt)(PatternHandle symbol, ArtHandle art);
+  /* The matrix that maps the definition onto the page. */
+  HostErr(HOST_API* getInstanceMatrix)(ArtHandle instance, HostMatrix* matrix);
+  HostErr(HOST_API* setInstanceMatrix)(ArtHandle instance, const HostMatrix* matrix);
+  /* Plain art: a copy of the instance's definition through its matrix, placed relative to prep
+   * (null: the insertion point). The instance stays. */
+  HostErr(HOST_API* expandInstance)(ArtHandle instance, int16_t placement, ArtHandle prep,
+                                    ArtHandle* art);
 } SymbolSuite;
 
 /* Where artUsesSymbolPattern looks. */

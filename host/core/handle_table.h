@@ -28,6 +28,7 @@ enum class HandleKind : uint32_t {
   AdmNotifier,
   Entry,
   DictionaryIterator,
+  ArtStyle,
 };
 
 inline constexpr uint32_t kHandleKindShift = 27;

@@ -56,6 +56,14 @@ PluginRef Host::callingPlugin() const {
   return plugins_->callingPlugin();
 }
 
+void Host::endOperation() {
+  if (--operationDepth_ > 0) return;
+  if (documents_->selectionVersion() == announcedSelection_) return;
+  notifiers_->broadcast(NOTIFIER_ART_SELECTION_CHANGED, nullptr);
+  // What listeners select in answer is part of what they were told.
+  announcedSelection_ = documents_->selectionVersion();
+}
+
 void Host::start() {
   if (started_) return;
   started_ = true;

@@ -45,6 +45,22 @@ class Host {
   void shutdown();
   bool started() const { return started_; }
 
+  // One operation of the application: a user action, or a message the host sends a plug-in on
+  // its own account. Operations nest; when the outermost one ends, the host announces a changed
+  // selection to the plug-ins ("AI Art Selection Changed Notifier").
+  void beginOperation() { ++operationDepth_; }
+  void endOperation();
+  class Operation {
+   public:
+    explicit Operation(Host& host) : host_(host) { host_.beginOperation(); }
+    ~Operation() { host_.endOperation(); }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+   private:
+    Host& host_;
+  };
+
   const BasicSuite* basicSuite() const;
   PluginRef callingPlugin() const;
 
@@ -72,6 +88,8 @@ class Host {
   std::unique_ptr<DialogManager> dialogs_;
   std::unique_ptr<Documents> documents_;
   bool started_ = false;
+  int operationDepth_ = 0;
+  uint64_t announcedSelection_ = 0;  // the selection version plug-ins were last told of
 };
 
 }  // namespace refhost

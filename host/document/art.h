@@ -85,6 +85,7 @@ struct Art {
   std::vector<HostPathSegment> segments;  // paths only
   bool closed = false;                    // paths only
   HostPathStyle style{};                  // paths and compound paths
+  uint32_t styleAttributes = 0;           // how it shows beyond its own paint (ART_STYLE_...)
   std::unique_ptr<Dictionary> dictionary;
   bool clipped = false;  // a group that clips its contents to its clipping path
 

@@ -69,19 +69,29 @@ HostRect artBounds(const Art& root, const Documents& documents) {
   return bounds.result();
 }
 
-void transformArt(Art& root, const HostMatrix& matrix) {
+void transformArt(Art& root, const HostMatrix& matrix, const TransformOptions& options) {
+  auto movePattern = [&](HostBool painted, HostColor& color, bool wanted) {
+    if (wanted && painted != 0 && color.kind == HOST_COLOR_PATTERN) {
+      color.transform = geometry::concat(color.transform, matrix);
+    }
+  };
   std::vector<Art*> pending{&root};
   while (!pending.empty()) {
     Art& art = *pending.back();
     pending.pop_back();
-    for (HostPathSegment& segment : art.segments) {
-      segment.p = geometry::apply(matrix, segment.p);
-      segment.in = geometry::apply(matrix, segment.in);
-      segment.out = geometry::apply(matrix, segment.out);
+    if (options.objects) {
+      for (HostPathSegment& segment : art.segments) {
+        segment.p = geometry::apply(matrix, segment.p);
+        segment.in = geometry::apply(matrix, segment.in);
+        segment.out = geometry::apply(matrix, segment.out);
+      }
+      if (art.type == ArtType::SymbolInstance) art.matrix = geometry::concat(art.matrix, matrix);
     }
-    if (art.type == ArtType::SymbolInstance) art.matrix = geometry::concat(art.matrix, matrix);
+    movePattern(art.style.fillPaint, art.style.fill.color, options.fillPatterns);
+    movePattern(art.style.strokePaint, art.style.stroke.color, options.strokePatterns);
+    art.style.stroke.width *= options.lineScale;
     if (art.editArt) pending.push_back(art.editArt.get());
-    if (art.resultArt) pending.push_back(art.resultArt.get());
+    if (art.resultArt && options.resultArt) pending.push_back(art.resultArt.get());
     for (Art* child = art.firstChild; child != nullptr; child = child->next) {
       pending.push_back(child);
     }

@@ -17,8 +17,16 @@ inline constexpr int kMaxSymbolNesting = 64;
 // result art. The empty rectangle (all 0) for art without geometry.
 HostRect artBounds(const Art& art, const Documents& documents);
 
-// Moves every point of the art by the matrix: path anchors and handles, instance matrices, and
-// the edit and result art of plug-in art.
-void transformArt(Art& art, const HostMatrix& matrix);
+// What a transformation moves besides the art's geometry (the bits of the transform suite).
+struct TransformOptions {
+  bool objects = true;        // anchors, handles and instance matrices
+  bool fillPatterns = false;  // the placement matrix of pattern fills
+  bool strokePatterns = false;
+  bool resultArt = true;   // the result art of plug-in art, besides its edit art
+  HostReal lineScale = 1;  // stroke widths are multiplied by it
+};
+
+// Transforms the art and everything inside it by the matrix, as the options say.
+void transformArt(Art& art, const HostMatrix& matrix, const TransformOptions& options = {});
 
 }  // namespace refhost

@@ -42,6 +42,7 @@ ArtPtr ArtStore::duplicate(const Art& source) {
     to->segments = from.segments;
     to->closed = from.closed;
     to->style = from.style;
+    to->styleAttributes = from.styleAttributes;
     to->clipped = from.clipped;
     if (from.dictionary) copyDictionary(*from.dictionary, dictionaryOf(*to));
     if (from.type == ArtType::PluginArt) {

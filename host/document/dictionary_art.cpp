@@ -27,7 +27,16 @@ void Documents::moveArtToEntry(Dictionary& dictionary, const std::string& key, A
     throw HostError(HOST_ERR_BAD_PARAMETER, "art cannot go into its own dictionary");
   }
   ArtPtr moved = unlink(art);
-  moved->attributes &= ~(kArtSelected | kArtFullySelected);
+  // Art outside the document is not selected; a selection that loses it has changed.
+  bool selected = false;
+  forEachInTree(
+      *moved,
+      [&](Art& inside) {
+        selected |= (inside.attributes & kArtSelected) != 0;
+        inside.attributes &= ~(kArtSelected | kArtFullySelected);
+      },
+      true);
+  if (selected) ++selectionVersion_;
   dictionary.entries.insert_or_assign(key, std::move(moved));
 }
 

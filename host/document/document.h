@@ -1,5 +1,5 @@
-// A document: its layers (each with its top-level group), its dictionary, its patterns and
-// symbols, the insertion point where new art goes, and the view.
+// A document: its layers (each with its top-level group), its dictionary, its patterns, symbols
+// and swatches, the insertion point where new art goes, and the view.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "host/document/art.h"
 #include "host/document/dictionary.h"
 #include "host/document/pattern.h"
+#include "host/document/swatch.h"
 
 namespace refhost {
 
@@ -37,6 +38,7 @@ struct Document {
   Layer* currentLayer = nullptr;
   std::unique_ptr<Dictionary> dictionary;
   std::vector<std::unique_ptr<Pattern>> patterns;  // patterns and symbols, oldest first
+  std::vector<std::unique_ptr<Swatch>> swatches;   // the swatch list, in its order
   InsertionPoint insertion;
   HostPoint viewCenter{306, 396};
 };

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kNewSymbolName = "New Symbol";
 constexpr const char* kNewPatternName = "New Pattern";
-constexpr size_t kPatternNameMax = 63;
 constexpr const char* kSymbolSetName = "Symbol Set";
 
 [[noreturn]] void refuse(HostErr code, const char* what) {
@@ -59,20 +58,37 @@ bool isRectanglePath(const Art& art) {
 
 }  // namespace
 
+bool Documents::isValidPatternName(std::string_view name) {
+  if (name.empty() || name.size() > kPatternNameMax) return false;
+  return std::none_of(name.begin(), name.end(),
+                      [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
+
+Pattern* Documents::findPatternNamed(const Document& document, std::string_view name,
+                                     bool symbols) const {
+  for (const auto& pattern : document.patterns) {
+    if (pattern->symbol == symbols && pattern->name == name) return pattern.get();
+  }
+  return nullptr;
+}
+
 std::string Documents::uniquePatternName(const Document& document, const std::string& base,
-                                         size_t maxLength) const {
-  auto taken = [&](const std::string& name) {
-    for (const auto& pattern : document.patterns) {
-      if (pattern->name == name) return true;
-    }
-    return false;
-  };
+                                         size_t maxLength, bool symbols) const {
   std::string name = base.substr(0, maxLength);
-  for (int number = 2; taken(name); ++number) {
+  for (int number = 2; findPatternNamed(document, name, symbols) != nullptr; ++number) {
     const std::string suffix = " " + std::to_string(number);
     name = base.substr(0, maxLength > suffix.size() ? maxLength - suffix.size() : 0) + suffix;
   }
   return name;
+}
+
+void Documents::renamePattern(Pattern& pattern, const std::string& name) {
+  if (!isValidPatternName(name)) refuse(HOST_ERR_BAD_PARAMETER, "not a name a pattern can have");
+  const Pattern* holder = findPatternNamed(*pattern.document, name, pattern.symbol);
+  if (holder != nullptr && holder != &pattern) {
+    refuse(pattern.symbol ? HOST_ERR_SYMBOL_NAME_IN_USE : HOST_ERR_NAME_IN_USE, "name in use");
+  }
+  pattern.name = name;
 }
 
 Pattern& Documents::newSymbol(Document& document, const Art* art, bool listed) {
@@ -80,7 +96,7 @@ Pattern& Documents::newSymbol(Document& document, const Art* art, bool listed) {
   symbol->document = &document;
   symbol->symbol = true;
   symbol->listed = listed;
-  symbol->name = uniquePatternName(document, kNewSymbolName, kPatternNameMax);
+  symbol->name = uniquePatternName(document, kNewSymbolName, kPatternNameMax, true);
   symbol->art = art != nullptr ? store_.duplicate(*art) : store_.create(ArtType::Group);
   symbol->handle = patternHandles_.add(symbol.get());
   document.patterns.push_back(std::move(symbol));
@@ -131,7 +147,7 @@ Art& Documents::newSymbolSet(PluginClassHandle setClass, const std::vector<Patte
 Pattern& Documents::newPattern(Document& document) {
   auto pattern = std::make_unique<Pattern>();
   pattern->document = &document;
-  pattern->name = uniquePatternName(document, kNewPatternName, kPatternNameMax);
+  pattern->name = uniquePatternName(document, kNewPatternName, kPatternNameMax, false);
   pattern->art = store_.create(ArtType::Group);
   pattern->handle = patternHandles_.add(pattern.get());
   document.patterns.push_back(std::move(pattern));

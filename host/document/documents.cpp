@@ -141,6 +141,10 @@ void Documents::deleteArt(Art& art) {
   if (art.parent == nullptr || art.role != ArtRole::Child) {
     refuse(HOST_ERR_BAD_PARAMETER, "a root cannot be deleted");
   }
+  bool selected = false;
+  forEachInTree(
+      art, [&](Art& inside) { selected |= (inside.attributes & kArtSelected) != 0; }, true);
+  if (selected) ++selectionVersion_;
   unlink(art);  // the returned owner frees the subtree
 }
 
@@ -163,7 +167,9 @@ void Documents::reorderArt(Art& art, Placement placement, Art& reference) {
 
 void Documents::setAttributes(Art& art, uint32_t mask, uint32_t value) {
   mask &= kArtUserAttributes;
+  const uint32_t before = art.attributes;
   art.attributes = (art.attributes & ~mask) | (value & mask);
+  if (((before ^ art.attributes) & (kArtSelected | kArtFullySelected)) != 0) ++selectionVersion_;
 }
 
 void Documents::setName(Art& art, const std::string& name) {
@@ -185,11 +191,8 @@ void Documents::setClosed(Art& path, bool closed) {
 
 HostPathStyle Documents::styleOf(const Art& art) const {
   HostPathStyle style = art.style;
-  for (HostColor* color : {&style.fill.color, &style.stroke.color}) {
-    if (color->kind == HOST_COLOR_PATTERN && findPattern(color->pattern) == nullptr) {
-      *color = noColor();
-    }
-  }
+  style.fill.color = colorAsShown(style.fill.color);
+  style.stroke.color = colorAsShown(style.stroke.color);
   return style;
 }
 
@@ -199,11 +202,6 @@ void Documents::setStyle(Art& art, const HostPathStyle& style) {
 
 void Documents::setClipped(Art& group, bool clipped) {
   group.clipped = clipped;
-}
-
-void Documents::deselectLayer(Layer& layer) {
-  forEachInTree(
-      *layer.group, [](Art& art) { art.attributes &= ~(kArtSelected | kArtFullySelected); }, true);
 }
 
 InsertionPoint Documents::insertionPoint(Document& document) const {

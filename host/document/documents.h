@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "host/core/handle_table.h"
+#include "host/document/art_geometry.h"
 #include "host/document/art_store.h"
+#include "host/document/art_tree.h"
 #include "host/document/document.h"
 #include "host/document/entry_store.h"
 
@@ -97,10 +99,32 @@ class Documents {
   // one instance of each symbol given.
   Art& newSymbolSet(PluginClassHandle setClass, const std::vector<Pattern*>& symbols,
                     Placement placement, Art& reference);
-  // A name no pattern of the document has, of at most maxLength characters: the base itself,
-  // else the base (shortened if need be) followed by " 2", " 3", ...
-  std::string uniquePatternName(const Document& document, const std::string& base,
-                                size_t maxLength) const;
+  // Pattern and symbol names: 1 to 63 characters, no control characters. Patterns and symbols
+  // are named apart: a pattern may share a symbol's name.
+  static constexpr size_t kPatternNameMax = 63;
+  static bool isValidPatternName(std::string_view name);
+  Pattern* findPatternNamed(const Document& document, std::string_view name, bool symbols) const;
+  // A name no pattern (or symbol) of the document has, of at most maxLength characters: the
+  // base itself, else the base shortened as need be and followed by " 2", " 3", ...
+  std::string uniquePatternName(const Document& document, const std::string& base, size_t maxLength,
+                                bool symbols) const;
+  // Refused: an invalid name ('PARM'), one another pattern has ('NAM?'), or for a symbol one
+  // another symbol has ('NAM2').
+  void renamePattern(Pattern& pattern, const std::string& name);
+
+  // The swatch list. A new swatch has no colour and no name; position -1 (or the list's length)
+  // puts it at the end, another position outside the list is refused.
+  Swatch& swatch(SwatchHandle handle) const;
+  Swatch& insertSwatch(Document& document, int32_t position);
+  void removeSwatch(Document& document, Swatch& swatch);
+  // The name the swatch goes by: its own, else its pattern's, else empty.
+  std::string swatchName(const Swatch& swatch) const;
+  Swatch* findSwatch(const Document& document, std::string_view name) const;
+  // A colour as it shows: a pattern that is gone reads as no colour.
+  HostColor colorAsShown(const HostColor& color) const;
+  // Whether a style or swatch may hold the colour: a known kind, in range, and a pattern that
+  // exists.
+  bool isAcceptableColor(const HostColor& color) const;
 
   // The bounds of art on the page (see artBounds).
   HostRect bounds(const Art& art) const;
@@ -112,8 +136,41 @@ class Documents {
   Art& moveEntryToArt(Dictionary& dictionary, const std::string& key, Placement placement,
                       Art& reference);
 
-  // Deselects every object on the layer.
+  // Selection, as the tools make it. Selecting an object whole selects it and everything inside
+  // it (the edit art of plug-in art, not its result art); a single object is selected alone.
+  // Every change of a selected attribute counts in selectionVersion.
   void deselectLayer(Layer& layer);
+  void selectWhole(Art& art);
+  void selectSingle(Art& art);
+  void deselectAll(Document& document);
+  // Every object of the document's visible, unlocked layers, whole.
+  void selectAll(Document& document);
+  uint64_t selectionVersion() const { return selectionVersion_; }
+
+  // Calls visit on every object of the document in document order: layers front to back, each
+  // tree depth first and front to back (the layer's group first), into the edit art of plug-in
+  // art (the edit group itself is the host's, not an object) but never into result art or
+  // symbol definitions.
+  template <typename Visit>
+  void forEachInDocument(Document& document, Visit&& visit) {
+    for (const auto& layer : document.layers) {
+      forEachInTree(
+          *layer->group,
+          [&](Art& art) {
+            if (art.role != ArtRole::EditArt) visit(art);
+          },
+          true);
+    }
+  }
+
+  // Transforms art in a document or in a dictionary; art on a locked or hidden layer: 'NESS'.
+  void transform(Art& art, const HostMatrix& matrix, const TransformOptions& options);
+  // Plug-in art becomes, in place, a group holding the contents of its result art; it keeps its
+  // handle, attributes and dictionary, and loses its edit art, class and private data.
+  void expandPluginArt(Art& art);
+  void setInstanceMatrix(Art& instance, const HostMatrix& matrix);
+  // Plain art showing what the instance shows: a copy of its definition through its matrix.
+  Art& expandInstance(const Art& instance, Placement placement, Art& reference);
 
   // The insertion point of the current document; it falls back to the current layer's top group
   // when its art has gone.
@@ -135,6 +192,8 @@ class Documents {
   HandleTable<Document> documentHandles_{HandleKind::Document};
   HandleTable<Layer> layerHandles_{HandleKind::Layer};
   HandleTable<Pattern> patternHandles_{HandleKind::Pattern};
+  HandleTable<Swatch> swatchHandles_{HandleKind::Swatch};
+  uint64_t selectionVersion_ = 0;
   std::vector<std::unique_ptr<Document>> documents_;
   Document* current_ = nullptr;
 };

@@ -11,7 +11,8 @@ namespace {
 
 struct Pending {
   const Art* art;
-  int depth;  // definitions entered to reach it
+  int depth;           // definitions entered to reach it
+  bool whole = false;  // inside a definition: looked through whatever the scope says
 };
 
 }  // namespace
@@ -24,14 +25,16 @@ std::vector<PatternHandle> symbolsUsedBy(const Documents& documents, const Art& 
     const Pending current = pending.back();
     pending.pop_back();
     const Art& art = *current.art;
-    // Children go on the stack back to front, so the front-most is met first.
-    auto pushChildren = [&](const Art& container, int depth) {
+    // Children go on the stack back to front, so the front-most is met first. Inside a
+    // definition everything is looked through.
+    auto pushChildren = [&](const Art& container) {
       std::vector<const Art*> children;
       for (const Art* child = container.firstChild; child != nullptr; child = child->next) {
         children.push_back(child);
       }
-      for (auto it = children.rbegin(); it != children.rend(); ++it)
-        pending.push_back({*it, depth});
+      for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        pending.push_back({*it, current.depth, current.whole});
+      }
     };
     // An instance below the root was reached through a scope that allowed it; the root itself
     // counts only with SYMBOL_SCOPE_ART.
@@ -41,18 +44,19 @@ std::vector<PatternHandle> symbolsUsedBy(const Documents& documents, const Art& 
       if (symbol != nullptr) {
         const bool seen = std::find(used.begin(), used.end(), symbol->handle) != used.end();
         if (!seen) used.push_back(symbol->handle);
+        // The definition's own art counts too: it may itself be an instance.
         if (!seen && (scope & SYMBOL_SCOPE_DEFINITIONS) != 0 && current.depth < kMaxSymbolNesting) {
-          pushChildren(*symbol->art, current.depth + 1);
+          pending.push_back({symbol->art.get(), current.depth + 1, true});
         }
       }
     }
-    if (isContainer(art.type) && (scope & SYMBOL_SCOPE_CONTAINERS) != 0) {
-      pushChildren(art, current.depth);
+    if (isContainer(art.type) && (current.whole || (scope & SYMBOL_SCOPE_CONTAINERS) != 0)) {
+      pushChildren(art);
     }
     if (art.type == ArtType::PluginArt) {
       // Pushed edit art first, so that the result art, which is what shows, is met first.
-      if ((scope & SYMBOL_SCOPE_EDIT_ART) != 0) pushChildren(*art.editArt, current.depth);
-      if ((scope & SYMBOL_SCOPE_RESULT_ART) != 0) pushChildren(*art.resultArt, current.depth);
+      if (current.whole || (scope & SYMBOL_SCOPE_EDIT_ART) != 0) pushChildren(*art.editArt);
+      if (current.whole || (scope & SYMBOL_SCOPE_RESULT_ART) != 0) pushChildren(*art.resultArt);
     }
   }
   return used;

@@ -100,12 +100,6 @@ Art& styledOf(Host& host, ArtHandle handle) {
   return art;
 }
 
-// A colour the style may hold: of a known kind, and a pattern that still exists.
-bool acceptable(Host& host, const HostColor& color) {
-  return isValidColorKind(color) &&
-         (color.kind != HOST_COLOR_PATTERN || host.documents().findPattern(color.pattern));
-}
-
 HostErr HOST_API getPathStyle(ArtHandle art, HostPathStyle* style) {
   return guardedCall(kGetPathStyle, [&](Host& host) {
     HostPathStyle& result = resultSlot(style);
@@ -118,8 +112,9 @@ HostErr HOST_API setPathStyle(ArtHandle art, const HostPathStyle* style) {
   return guardedCall(kSetPathStyle, [&](Host& host) {
     if (style == nullptr) throw misuse("no style");
     Art& target = styledOf(host, art);
-    if (!acceptable(host, style->fill.color) || !acceptable(host, style->stroke.color) ||
-        !(style->stroke.width >= 0)) {
+    const Documents& documents = host.documents();
+    if (!documents.isAcceptableColor(style->fill.color) ||
+        !documents.isAcceptableColor(style->stroke.color) || !(style->stroke.width >= 0)) {
       return HOST_ERR_BAD_PARAMETER;
     }
     host.documents().setStyle(target, *style);

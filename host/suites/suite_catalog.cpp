@@ -20,6 +20,10 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerPathSuites(registry);
   registerRealMathSuite(registry);
   registerPatternSuite(registry);
+  registerSwatchListSuite(registry);
+  registerArtStyleSuite(registry);
+  registerTransformSuites(registry);
+  registerMatchingArtSuite(registry);
   registerPendingSuites(registry);
 }
 

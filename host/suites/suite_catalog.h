@@ -28,6 +28,10 @@ void registerMdMemorySuite(SuiteRegistry& registry);
 void registerPathSuites(SuiteRegistry& registry);
 void registerRealMathSuite(SuiteRegistry& registry);
 void registerPatternSuite(SuiteRegistry& registry);
+void registerSwatchListSuite(SuiteRegistry& registry);
+void registerArtStyleSuite(SuiteRegistry& registry);
+void registerTransformSuites(SuiteRegistry& registry);
+void registerMatchingArtSuite(SuiteRegistry& registry);
 void registerPendingSuites(SuiteRegistry& registry);
 
 }  // namespace refhost

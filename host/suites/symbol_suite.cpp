@@ -20,6 +20,24 @@ const CallSite kGetSymbolPattern{SYMBOL_SUITE_NAME, "getSymbolPattern"};
 const CallSite kDeleteSymbol{SYMBOL_SUITE_NAME, "deleteSymbolPattern"};
 const CallSite kInsertSymbolArt{SYMBOL_SUITE_NAME, "insertSymbolArt"};
 const CallSite kArtUsesSymbol{SYMBOL_SUITE_NAME, "artUsesSymbolPattern"};
+const CallSite kGetSymbolName{SYMBOL_SUITE_NAME, "getSymbolPatternName"};
+const CallSite kSetSymbolName{SYMBOL_SUITE_NAME, "setSymbolPatternName"};
+const CallSite kSetSymbolBaseName{SYMBOL_SUITE_NAME, "setSymbolPatternBaseName"};
+const CallSite kSetSymbolArt{SYMBOL_SUITE_NAME, "setSymbolPatternArt"};
+const CallSite kGetInstanceMatrix{SYMBOL_SUITE_NAME, "getInstanceMatrix"};
+const CallSite kSetInstanceMatrix{SYMBOL_SUITE_NAME, "setInstanceMatrix"};
+const CallSite kExpandInstance{SYMBOL_SUITE_NAME, "expandInstance"};
+
+constexpr const char* kNewSymbolName = "New Symbol";
+
+// Art that is not an instance is refused: asking is how a caller finds out.
+Art& instanceOf(Host& host, ArtHandle handle) {
+  Art& art = artOf(host, handle);
+  if (art.type != ArtType::SymbolInstance) {
+    throw HostError(HOST_ERR_BAD_PARAMETER, "not a symbol instance");
+  }
+  return art;
+}
 
 HostErr HOST_API newSymbolPattern(ArtHandle art, HostBool listed, PatternHandle* symbol) {
   if (symbol != nullptr) *symbol = 0;
@@ -111,9 +129,76 @@ HostBool HOST_API artUsesSymbolPattern(ArtHandle art, int32_t scope, PatternHand
   });
 }
 
-const SymbolSuite kSymbolSuite{newSymbolPattern, getSymbolPatternArt, isSymbolPatternListed,
-                               newInstance,      getSymbolPattern,    deleteSymbolPattern,
-                               insertSymbolArt,  artUsesSymbolPattern};
+HostErr HOST_API getSymbolPatternName(PatternHandle symbol, char* buffer, int32_t size) {
+  return guardedCall(kGetSymbolName, [&](Host& host) {
+    copyOut(host.documents().symbol(symbol).name, buffer, size);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setSymbolPatternName(PatternHandle symbol, const char* name) {
+  return guardedCall(kSetSymbolName, [&](Host& host) {
+    Pattern& target = host.documents().symbol(symbol);
+    host.documents().renamePattern(target, requiredText(name, "name"));
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setSymbolPatternBaseName(PatternHandle symbol, const char* base) {
+  return guardedCall(kSetSymbolBaseName, [&](Host& host) {
+    Pattern& target = host.documents().symbol(symbol);
+    std::string name = requiredText(base, "base name");
+    if (name.empty()) name = kNewSymbolName;
+    // The symbol's own name does not count as taken.
+    target.name.clear();
+    target.name = host.documents().uniquePatternName(*target.document, name,
+                                                     Documents::kPatternNameMax, true);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setSymbolPatternArt(PatternHandle symbol, ArtHandle art) {
+  return guardedCall(kSetSymbolArt, [&](Host& host) {
+    Pattern& target = host.documents().symbol(symbol);
+    host.documents().setPatternArt(target, artOf(host, art));
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API getInstanceMatrix(ArtHandle instance, HostMatrix* matrix) {
+  return guardedCall(kGetInstanceMatrix, [&](Host& host) {
+    HostMatrix& result = resultSlot(matrix);
+    result = instanceOf(host, instance).matrix;
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API setInstanceMatrix(ArtHandle instance, const HostMatrix* matrix) {
+  return guardedCall(kSetInstanceMatrix, [&](Host& host) {
+    if (matrix == nullptr) throw misuse("no matrix");
+    host.documents().setInstanceMatrix(instanceOf(host, instance), *matrix);
+    return HOST_NO_ERR;
+  });
+}
+
+HostErr HOST_API expandInstance(ArtHandle instance, int16_t placement, ArtHandle prep,
+                                ArtHandle* art) {
+  if (art != nullptr) *art = 0;
+  return guardedCall(kExpandInstance, [&](Host& host) {
+    ArtHandle& result = resultSlot(art);
+    const Art& shown = instanceOf(host, instance);
+    Art& reference = referenceFor(host, prep, placement);
+    result = host.documents().expandInstance(shown, placementOf(placement), reference).handle;
+    return HOST_NO_ERR;
+  });
+}
+
+const SymbolSuite kSymbolSuite{
+    newSymbolPattern,     getSymbolPatternArt,      isSymbolPatternListed,
+    newInstance,          getSymbolPattern,         deleteSymbolPattern,
+    insertSymbolArt,      artUsesSymbolPattern,     getSymbolPatternName,
+    setSymbolPatternName, setSymbolPatternBaseName, setSymbolPatternArt,
+    getInstanceMatrix,    setInstanceMatrix,        expandInstance};
 
 }  // namespace
 

@@ -1,0 +1,34 @@
+#include "host/actions/selection_actions.h"
+
+#include "host/core/host.h"
+#include "host/document/documents.h"
+
+namespace refhost {
+
+void selectObjects(Host& host, const std::vector<Art*>& objects, bool add) {
+  Host::Operation operation(host);
+  Documents& documents = host.documents();
+  if (!add) documents.deselectAll(documents.requireCurrent());
+  for (Art* object : objects) documents.selectWhole(*object);
+}
+
+void directSelect(Host& host, Art& object) {
+  Host::Operation operation(host);
+  Documents& documents = host.documents();
+  documents.deselectAll(documents.requireCurrent());
+  documents.selectSingle(object);
+}
+
+void selectNone(Host& host) {
+  Host::Operation operation(host);
+  host.documents().deselectAll(host.documents().requireCurrent());
+}
+
+void selectAll(Host& host) {
+  Host::Operation operation(host);
+  Documents& documents = host.documents();
+  documents.deselectAll(documents.requireCurrent());
+  documents.selectAll(documents.requireCurrent());
+}
+
+}  // namespace refhost
