@@ -81,6 +81,7 @@ struct Art {
 
   uint32_t attributes = 0;
   std::string name;
+  std::string label;  // what a script calls it (the shell's "as LABEL"); not copied
 
   std::vector<HostPathSegment> segments;  // paths only
   bool closed = false;                    // paths only

@@ -40,6 +40,7 @@ struct Document {
   std::vector<std::unique_ptr<Pattern>> patterns;  // patterns and symbols, oldest first
   std::vector<std::unique_ptr<Swatch>> swatches;   // the swatch list, in its order
   InsertionPoint insertion;
+  ArtHandle lastCreated = 0;  // the object created last in the document, by anyone
   HostPoint viewCenter{306, 396};
 };
 

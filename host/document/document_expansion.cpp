@@ -48,6 +48,7 @@ Art& Documents::expandInstance(const Art& instance, Placement placement, Art& re
   transformArt(*copy, instance.matrix);
   Art& placed = *copy;
   place(std::move(copy), reference, placement);
+  noteCreated(placed);
   return placed;
 }
 

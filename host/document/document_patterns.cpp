@@ -122,6 +122,7 @@ Art& Documents::newInstance(Pattern& symbol, HostPoint center, Placement placeme
                                            center.v - (definition.top + definition.bottom) / 2);
   Art& created = *instance;
   place(std::move(instance), reference, placement);
+  noteCreated(created);
   return created;
 }
 
@@ -142,6 +143,7 @@ Art& Documents::newSymbolSet(PluginClassHandle setClass, const std::vector<Patte
   set->dirty = false;  // the host keeps its own result art current
   Art& created = *set;
   place(std::move(set), reference, placement);
+  noteCreated(created);
   return created;
 }
 Pattern& Documents::newPattern(Document& document) {
@@ -217,6 +219,7 @@ Art& Documents::insertPatternArt(Pattern& pattern, Document& document) {
   }
   Art& placed = *copy;
   place(std::move(copy), reference, point.placement);
+  noteCreated(placed);
   return placed;
 }
 

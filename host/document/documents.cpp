@@ -134,7 +134,26 @@ Art& Documents::newArt(ArtType type, Placement placement, Art& reference) {
   ArtPtr art = store_.create(type);
   Art& created = *art;
   place(std::move(art), reference, placement);
+  noteCreated(created);
   return created;
+}
+
+void Documents::noteCreated(Art& art) {
+  if (Document* document = documentOf(art)) document->lastCreated = art.handle;
+}
+
+void Documents::setLabel(Art& art, const std::string& label) {
+  if (!art.label.empty()) labels_.erase(art.label);
+  if (Art* previous = findLabelled(label)) previous->label.clear();
+  art.label = label;
+  if (!label.empty()) labels_[label] = art.handle;
+}
+
+Art* Documents::findLabelled(const std::string& label) const {
+  auto it = labels_.find(label);
+  if (it == labels_.end()) return nullptr;
+  Art* art = store_.find(it->second);
+  return art != nullptr && art->label == label ? art : nullptr;
 }
 
 void Documents::deleteArt(Art& art) {
@@ -153,6 +172,7 @@ Art& Documents::duplicateArt(const Art& art, Placement placement, Art& reference
   ArtPtr copy = store_.duplicate(art);
   Art& created = *copy;
   place(std::move(copy), reference, placement);
+  noteCreated(created);
   return created;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +137,14 @@ class Documents {
   Art& moveEntryToArt(Dictionary& dictionary, const std::string& key, Placement placement,
                       Art& reference);
 
+  // Labels: the names scripts give objects. A label names one object at a time; giving it to
+  // another object takes it from the first.
+  void setLabel(Art& art, const std::string& label);
+  // The object a label names, or null when there is none or it is gone.
+  Art* findLabelled(const std::string& label) const;
+  // Records art as the document's newest object.
+  void noteCreated(Art& art);
+
   // Selection, as the tools make it. Selecting an object whole selects it and everything inside
   // it (the edit art of plug-in art, not its result art); a single object is selected alone.
   // Every change of a selected attribute counts in selectionVersion.
@@ -194,6 +203,7 @@ class Documents {
   HandleTable<Pattern> patternHandles_{HandleKind::Pattern};
   HandleTable<Swatch> swatchHandles_{HandleKind::Swatch};
   uint64_t selectionVersion_ = 0;
+  std::map<std::string, ArtHandle, std::less<>> labels_;
   std::vector<std::unique_ptr<Document>> documents_;
   Document* current_ = nullptr;
 };
