@@ -11,7 +11,7 @@ std::vector<const CallSite*>& registry() {
 }  // namespace
 
 CallSite::CallSite(std::string_view suiteName, std::string_view functionName, Kind siteKind)
-    : suite(suiteName), function(functionName), kind(siteKind) {
+    : suite(suiteName), function(functionName), kind(siteKind), index(registry().size()) {
   registry().push_back(this);
 }
 

@@ -16,6 +16,7 @@ struct CallSite {
   std::string_view suite;
   std::string_view function;
   Kind kind;
+  size_t index;  // the site's place in allCallSites()
 };
 
 // Every call site of the host, in no particular order.

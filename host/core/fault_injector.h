@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/core/call_site.h"
 #include "host_types.h"
@@ -23,7 +24,14 @@ class FaultInjector {
   void clear();
 
   // Counts a call and answers the code it must fail with, or 0.
-  HostErr check(const CallSite& site) { return rules_.empty() ? 0 : checkSlow(site); }
+  HostErr check(const CallSite& site) {
+    if (site.index >= calls_.size()) calls_.resize(allCallSites().size());
+    ++calls_[site.index];
+    return rules_.empty() ? 0 : checkSlow(site);
+  }
+
+  // Calls made of each suite function since the host started, by call site index.
+  const std::vector<int64_t>& calls() const { return calls_; }
 
   // Calls counted for a function since its rule was set (0 without a rule).
   int64_t callsSinceRule(std::string_view suite, std::string_view function) const;
@@ -41,6 +49,7 @@ class FaultInjector {
   HostErr checkSlow(const CallSite& site);
 
   std::map<Key, Rule, std::less<>> rules_;
+  std::vector<int64_t> calls_;
 };
 
 }  // namespace refhost

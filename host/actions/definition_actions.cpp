@@ -1,0 +1,81 @@
+#include "host/actions/definition_actions.h"
+
+#include "host/core/host.h"
+#include "host/core/host_error.h"
+#include "host/document/documents.h"
+#include "host/document/paint.h"
+
+namespace refhost {
+namespace {
+
+// A detached group holding copies of the objects in their stacking order.
+ArtPtr copiesOf(Documents& documents, const std::vector<Art*>& objects) {
+  if (objects.empty()) throw HostError(HOST_ERR_BAD_PARAMETER, "no objects");
+  ArtPtr group = documents.store().create(ArtType::Group);
+  for (const Art* object : objects) {
+    ArtPtr copy = documents.store().duplicate(*object);
+    copy->attributes &= ~(kArtSelected | kArtFullySelected);
+    appendChild(*group, std::move(copy));
+  }
+  return group;
+}
+
+// Refuses a name that cannot be given, before anything is made.
+void checkName(Documents& documents, const Document& document, const std::string& name,
+               bool symbol) {
+  if (!Documents::isValidPatternName(name)) {
+    throw HostError(HOST_ERR_BAD_PARAMETER, "a name has 1 to 63 characters");
+  }
+  if (documents.findPatternNamed(document, name, symbol) != nullptr) {
+    throw HostError(symbol ? HOST_ERR_SYMBOL_NAME_IN_USE : HOST_ERR_NAME_IN_USE,
+                    "the name is in use");
+  }
+}
+
+}  // namespace
+
+Pattern& definePattern(Host& host, const std::string& name, const std::vector<Art*>& objects) {
+  Host::Operation operation(host);
+  Documents& documents = host.documents();
+  Document& document = documents.requireCurrent();
+  checkName(documents, document, name, false);
+  ArtPtr art = copiesOf(documents, objects);
+  const HostReal bottom = documents.bounds(*art).bottom;
+  transformArt(*art, HostMatrix{1, 0, 0, -1, 0, 2 * bottom});
+  Pattern& pattern = documents.newPattern(document);
+  try {
+    documents.setPatternArt(pattern, *art);
+  } catch (...) {
+    documents.deletePattern(pattern);
+    throw;
+  }
+  documents.renamePattern(pattern, name);
+  Swatch& swatch = documents.insertSwatch(document, -1);
+  swatch.color = patternColor(pattern.handle);
+  return pattern;
+}
+
+Pattern& defineSymbol(Host& host, const std::string& name, const std::vector<Art*>& objects) {
+  Host::Operation operation(host);
+  Documents& documents = host.documents();
+  Document& document = documents.requireCurrent();
+  checkName(documents, document, name, true);
+  ArtPtr art = copiesOf(documents, objects);
+  Pattern& symbol = documents.newSymbol(document, art.get(), true);
+  documents.renamePattern(symbol, name);
+  return symbol;
+}
+
+Art& placeInstance(Host& host, Pattern& symbol, HostPoint centre) {
+  Host::Operation operation(host);
+  Documents& documents = host.documents();
+  Document& document = documents.requireCurrent();
+  const InsertionPoint point = documents.insertionPoint(document);
+  Art& instance =
+      documents.newInstance(symbol, centre, point.placement, documents.art(point.art));
+  documents.deselectAll(document);
+  documents.selectWhole(instance);
+  return instance;
+}
+
+}  // namespace refhost

@@ -1,0 +1,182 @@
+#include "host/actions/editing_actions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include "host/core/host.h"
+#include "host/core/host_error.h"
+#include "host/document/documents.h"
+#include "host/document/geometry.h"
+#include "host/plugins/plugin_group_messages.h"
+
+namespace refhost {
+namespace {
+
+[[noreturn]] void refuse(HostErr code, const std::string& why) {
+  throw HostError(code, why);
+}
+
+// Checks that the objects can be edited together: distinct, each a child in an editable layer
+// of the current document, none inside another. Answers them in document order, front first.
+std::vector<Art*> editable(Host& host, const std::vector<Art*>& objects) {
+  if (objects.empty()) refuse(HOST_ERR_BAD_PARAMETER, "no objects");
+  Documents& documents = host.documents();
+  Document& document = documents.requireCurrent();
+  for (Art* object : objects) {
+    if (object->parent == nullptr || object->role != ArtRole::Child) {
+      refuse(HOST_ERR_BAD_PARAMETER, "a layer or the edit or result art of plug-in art");
+    }
+    Layer* layer = documents.layerOf(*object);
+    if (layer == nullptr || layer->document != &document) {
+      refuse(HOST_ERR_BAD_PARAMETER, "an object outside the current document");
+    }
+    if (!layer->editable()) refuse(HOST_ERR_LAYER_LOCKED, "the layer is locked or hidden");
+    for (Art* other : objects) {
+      if (other != object && isWithin(*object, *other)) {
+        refuse(HOST_ERR_BAD_PARAMETER, "an object lies inside another one given");
+      }
+    }
+  }
+  std::unordered_map<const Art*, size_t> order;
+  size_t index = 0;
+  documents.forEachInDocument(document, [&](Art& art) { order[&art] = index++; });
+  std::vector<Art*> sorted = objects;
+  std::sort(sorted.begin(), sorted.end(),
+            [&](const Art* a, const Art* b) { return order[a] < order[b]; });
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  return sorted;
+}
+
+// A new container of the type in place of the front-most object, holding the objects.
+Art& gather(Host& host, const std::vector<Art*>& objects, ArtType type) {
+  const std::vector<Art*> ordered = editable(host, objects);
+  Documents& documents = host.documents();
+  Art& container = documents.newArt(type, Placement::Above, *ordered.front());
+  Art& holder = type == ArtType::PluginArt ? *container.editArt : container;
+  for (Art* object : ordered) documents.reorderArt(*object, Placement::InsideOnBottom, holder);
+  return container;
+}
+
+HostPoint centreOf(Host& host, const std::vector<Art*>& objects) {
+  geometry::BoundsBuilder bounds;
+  for (const Art* object : objects) {
+    const HostRect rect = host.documents().bounds(*object);
+    if (rect.left != rect.right || rect.top != rect.bottom || rect.left != 0 || rect.top != 0) {
+      bounds.add(rect);
+    }
+  }
+  const HostRect all = bounds.result();
+  return HostPoint{(all.left + all.right) / 2, (all.top + all.bottom) / 2};
+}
+
+void transformObjects(Host& host, const std::vector<Art*>& objects, const HostMatrix& matrix) {
+  Host::Operation operation(host);
+  const std::vector<Art*> ordered = editable(host, objects);
+  TransformOptions options;
+  options.fillPatterns = options.strokePatterns = true;
+  for (Art* object : ordered) host.documents().transform(*object, matrix, options);
+}
+
+// The matrix that applies `about` around a centre.
+HostMatrix aroundCentre(const HostMatrix& about, HostPoint centre) {
+  HostMatrix m = geometry::translation(-centre.h, -centre.v);
+  m = geometry::concat(m, about);
+  return geometry::concat(m, geometry::translation(centre.h, centre.v));
+}
+
+}  // namespace
+
+Art& groupObjects(Host& host, const std::vector<Art*>& objects) {
+  Host::Operation operation(host);
+  return gather(host, objects, ArtType::Group);
+}
+
+void ungroup(Host& host, Art& group) {
+  Host::Operation operation(host);
+  if (group.type != ArtType::Group) refuse(HOST_ERR_BAD_PARAMETER, "not a group");
+  editable(host, {&group});
+  Documents& documents = host.documents();
+  while (group.firstChild != nullptr) {
+    Art& child = *group.firstChild;
+    child.attributes &= ~kArtClipMask;  // a mask means nothing outside its clip group
+    documents.reorderArt(child, Placement::Above, group);
+  }
+  documents.deleteArt(group);
+}
+
+Art& clipObjects(Host& host, const std::vector<Art*>& objects) {
+  Host::Operation operation(host);
+  Art& group = gather(host, objects, ArtType::Group);
+  host.documents().setClipped(group, true);
+  host.documents().setAttributes(*group.firstChild, kArtClipMask, kArtClipMask);
+  return group;
+}
+
+void paintObjects(Host& host, const std::vector<Art*>& objects, bool fill, const HostColor& color) {
+  Host::Operation operation(host);
+  Documents& documents = host.documents();
+  if (!documents.isAcceptableColor(color)) refuse(HOST_ERR_BAD_PARAMETER, "an unknown colour");
+  PaintChoice paint;
+  (fill ? paint.fill : paint.stroke) = color;
+  for (Art* object : editable(host, objects)) {
+    forEachInTree(*object, [&](Art& art) {
+      if (art.type != ArtType::Path && art.type != ArtType::CompoundPath) return;
+      HostPathStyle style = art.style;
+      applyPaint(style, paint);
+      documents.setStyle(art, style);
+    });
+  }
+}
+
+void moveObjects(Host& host, const std::vector<Art*>& objects, HostReal dh, HostReal dv) {
+  transformObjects(host, objects, geometry::translation(dh, dv));
+}
+
+void rotateObjects(Host& host, const std::vector<Art*>& objects, HostReal degrees) {
+  const HostReal radians = degrees * 3.14159265358979323846f / 180;
+  transformObjects(host, objects, aroundCentre(geometry::rotation(radians), centreOf(host, objects)));
+}
+
+void scaleObjects(Host& host, const std::vector<Art*>& objects, HostReal factor) {
+  if (!(factor > 0) || !std::isfinite(factor)) {
+    refuse(HOST_ERR_BAD_PARAMETER, "a scale factor must be above 0");
+  }
+  const HostMatrix scale{factor, 0, 0, factor, 0, 0};
+  transformObjects(host, objects, aroundCentre(scale, centreOf(host, objects)));
+}
+
+void deleteObjects(Host& host, const std::vector<Art*>& objects) {
+  Host::Operation operation(host);
+  for (Art* object : editable(host, objects)) host.documents().deleteArt(*object);
+}
+
+void arrange(Host& host, Art& object, Placement placement, Art& reference) {
+  Host::Operation operation(host);
+  editable(host, {&object});
+  host.documents().reorderArt(object, placement, reference);
+}
+
+Art& duplicateObject(Host& host, Art& object) {
+  Host::Operation operation(host);
+  editable(host, {&object});
+  return host.documents().duplicateArt(object, Placement::Above, object);
+}
+
+void renameObject(Host& host, Art& object, const std::string& name) {
+  Host::Operation operation(host);
+  host.documents().setName(object, name);
+}
+
+Art& wrapInPluginArt(Host& host, const std::vector<Art*>& objects, PluginClassHandle pluginClass) {
+  Host::Operation operation(host);
+  Art& wrapper = gather(host, objects, ArtType::PluginArt);
+  wrapper.pluginClass = pluginClass;
+  Documents& documents = host.documents();
+  documents.deselectAll(documents.requireCurrent());
+  documents.selectWhole(wrapper);
+  sendPluginArtUpdate(host, wrapper);
+  return wrapper;
+}
+
+}  // namespace refhost
