@@ -1,0 +1,21 @@
+#include "swatches/nested_art.h"
+
+#include "art/expand_policies.h"
+#include "host_errors.h"
+#include "livecopy/art_tests.h"
+
+namespace morvellan {
+
+HostErr expandNestedArt(ArtHandle art) {
+  bool expandedSomething = true;
+  while (expandedSomething) {
+    ExpandSymbolsPolicy symbols;
+    if (HostErr err = walkArt(symbols, art, isSymbolInstance, false)) return err;
+    ExpandPluginArtPolicy pluginArt;
+    if (HostErr err = walkArt(pluginArt, art, isPluginArt, false)) return err;
+    expandedSomething = symbols.expanded || pluginArt.expanded;
+  }
+  return HOST_NO_ERR;
+}
+
+}  // namespace morvellan
