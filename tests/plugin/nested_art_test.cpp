@@ -1,11 +1,13 @@
 // Making art plain before it becomes pattern art: symbol instances and plug-in art expanded,
 // pass after pass, into plain art where they showed it; and the update that the owner of
-// plug-in art is asked for first, here with the real sibling plug-in as owner.
+// plug-in art is asked for first, here with the real sibling plug-in as owner, also when a
+// pattern is redefined from its object.
 #include "swatches/nested_art.h"
 
 #include "host/plugins/plugin_classes.h"
 #include "host/plugins/plugin_manager.h"
 #include "pattern_fixture.h"
+#include "swatches/pattern_from_art.h"
 #include "swatches/plugin_art_update.h"
 #include "swatches/sibling_objects.h"
 
@@ -250,6 +252,25 @@ TEST_F(SiblingUpdateTest, ExpansionShowsWhatTheOwnerDrewJustBefore) {
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(childNames(shown[0]), (std::vector<std::string>{"edited"}));
   EXPECT_TRUE(hasKey(shown[1], kSiblingRectangleKey));
+}
+
+TEST_F(SiblingUpdateTest, APatternRedefinedFromTheObjectHoldsWhatItsOwnerDrew) {
+  addRectangle(art_, "tile", HostRect{0, 100, 100, 0});
+  const PatternHandle pattern = emptyPattern();
+  ASSERT_EQ(setPatternArtFromArt(pattern, art_, true), HOST_NO_ERR);
+  const std::vector<ArtHandle> tiled = childrenOf(patternArt(pattern));
+  ASSERT_EQ(tiled.size(), 2u);
+  EXPECT_EQ(artName(tiled[0]), "object");
+  EXPECT_FALSE(holdsType(tiled[0], ART_TYPE_PLUGIN));
+  const std::vector<ArtHandle> drawn = childrenOf(tiled[0]);
+  ASSERT_EQ(drawn.size(), 2u);
+  EXPECT_EQ(childNames(drawn[0]), (std::vector<std::string>{"edited"}));
+  EXPECT_TRUE(hasKey(drawn[1], kSiblingRectangleKey));
+  // Flipped about the tile's bottom edge, v = 0.
+  EXPECT_TRUE(
+      sameAnchors(anchorsIn(patternArt(pattern)),
+                  {{20, -30}, {40, -30}, {40, -50}, {0, 0}, {100, 0}, {100, -100}, {0, -100}}));
+  EXPECT_EQ(typeOf(object_), ART_TYPE_PLUGIN) << "the object itself stays live";
 }
 
 TEST_F(SiblingUpdateTest, AnOwnerThatFailsItsUpdateDoesNotStopTheExpansion) {
