@@ -12,7 +12,7 @@ PluginClass& PluginClasses::add(PluginRef owner, std::string_view name, int32_t 
                                 int32_t minorVersion, std::string_view description,
                                 int32_t options) {
   PluginClass* existing = findByName(name);
-  if (existing != nullptr && existing->owner != owner) {
+  if (existing != nullptr && existing->owner != owner && !existing->awaitingPlugin) {
     throw HostError(HOST_ERR_NAME_IN_USE, "another plug-in registered that class name");
   }
   if (existing == nullptr) {
@@ -23,11 +23,21 @@ PluginClass& PluginClasses::add(PluginRef owner, std::string_view name, int32_t 
     classes_.push_back(std::move(added));
     existing = classes_.back().get();
   }
+  existing->owner = owner;
+  existing->awaitingPlugin = false;
   existing->majorVersion = majorVersion;
   existing->minorVersion = minorVersion;
   existing->description = std::string(description);
   existing->options = options;
   return *existing;
+}
+
+PluginClass& PluginClasses::reserve(std::string_view name, int32_t majorVersion,
+                                    int32_t minorVersion) {
+  if (PluginClass* existing = findByName(name)) return *existing;
+  PluginClass& reserved = add(0, name, majorVersion, minorVersion, "", 0);
+  reserved.awaitingPlugin = true;
+  return reserved;
 }
 
 PluginClass& PluginClasses::get(PluginClassHandle handle) const {

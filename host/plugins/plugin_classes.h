@@ -20,7 +20,10 @@ struct PluginClass {
   int32_t majorVersion = 0;
   int32_t minorVersion = 0;
   int32_t options = 0;
-  PluginRef owner = 0;  // 0: one of the host's own classes
+  PluginRef owner = 0;  // 0: one of the host's own classes, or one no plug-in has claimed yet
+  // Named by an opened document while no loaded plug-in had registered it: its art keeps its
+  // class and shows its result art, and the plug-in that registers the name later takes it.
+  bool awaitingPlugin = false;
 };
 
 class PluginClasses {
@@ -34,8 +37,12 @@ class PluginClasses {
 
   // Registers a class. The owner of a name registering it again gets the same class back with
   // the new version, description and options; another owner's name is refused with 'NAM?'.
+  // A class awaiting its plug-in goes to the first plug-in that registers its name.
   PluginClass& add(PluginRef owner, std::string_view name, int32_t majorVersion,
                    int32_t minorVersion, std::string_view description, int32_t options);
+  // The class of that name, made awaiting its plug-in with the version given when no one has
+  // registered it.
+  PluginClass& reserve(std::string_view name, int32_t majorVersion, int32_t minorVersion);
 
   PluginClass* find(PluginClassHandle handle) const { return handles_.find(handle); }
   // The class behind a handle; a stale or wrong-kind handle is a misuse.
