@@ -21,8 +21,9 @@ HostErr ExpandSymbolsPolicy::visit(ArtHandle instance) {
   const RealMathSuite& math = *suite::realMath;
   HostMatrix matrix{};
   if (HostErr err = suite::symbol->getInstanceMatrix(instance, &matrix)) return err;
-  // An untransformed instance is expanded half turned and turned back afterwards, so that its
-  // plain art is always produced through a transformation.
+  // An untransformed instance is expanded through a half turn that is undone on its plain art,
+  // so that every instance is expanded as a transformed one; the plain art still lands exactly
+  // where the instance showed it.
   const bool turned = isPureTranslation(matrix);
   HostReal tx = 0;
   HostReal ty = 0;

@@ -4,6 +4,7 @@
 // nothing is left.
 #pragma once
 
+#include "ai_expand.h"
 #include "art/art_walk.h"
 
 namespace morvellan {
@@ -32,7 +33,7 @@ class ExpandPluginArtPolicy : public WalkPolicy {
   int32_t pluginArtParts() const override { return kWalkEditArt; }
   bool enterSymbolDefinition(ArtHandle) const override { return false; }
 
-  int32_t expandFlags = 1;  // the expand suite's flags: plug-in art
+  int32_t expandFlags = EXPAND_PLUGIN_ART;
   bool expanded = false;
 };
 

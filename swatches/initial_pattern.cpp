@@ -35,6 +35,8 @@ HostErr storeInitialPattern(DictionaryRef dictionary, const char* key, ArtHandle
   HostErr result = setPatternName(pattern, name);
   if (result == HOST_NO_ERR) result = setPatternArtFromArt(pattern, art, false);
   if (result == HOST_NO_ERR) result = setPatternEntry(dictionary, key, pattern);
+  // Without the entry nothing would ever refer to the pattern: it would stay in the document
+  // unseen, holding its name.
   if (result != HOST_NO_ERR) suite::pattern->deletePattern(pattern);
   return result;
 }

@@ -7,6 +7,8 @@
 namespace morvellan {
 
 HostErr expandNestedArt(ArtHandle art) {
+  // An instance that an expansion brings up (inside an expanded definition, or inside what
+  // plug-in art showed) is left behind by this pass's walks and expanded by the next.
   bool expandedSomething = true;
   while (expandedSomething) {
     ExpandSymbolsPolicy symbols;

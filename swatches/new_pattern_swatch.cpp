@@ -15,8 +15,8 @@ constexpr const char* kDefaultPatternName = "New Pattern";
 constexpr DocumentHandle kCurrentDocument = 0;  // the swatch list of the current document
 constexpr HostReal kFullScale = 100.0f;
 
-// A pattern colour placed as a new swatch without a model places it: unshifted, at full scale,
-// unrotated, unreflected and unsheared.
+// The placement of a new pattern swatch that has no swatch to take it from: unshifted, at full
+// scale, unrotated, unreflected and unsheared.
 HostColor defaultPatternColor() {
   HostColor color{};
   color.kind = HOST_COLOR_PATTERN;
@@ -44,8 +44,8 @@ HostErr nameNewPattern(PatternHandle pattern, char* name) {
 }
 
 // A swatch for the new pattern at the end of the list, with the placement of color when that is
-// a pattern colour. A list that gives no swatch is no failure; a colour that cannot be set takes
-// the swatch away again.
+// a pattern colour. A list that gives no swatch is no failure: the named pattern is there to be
+// used. A colour that cannot be set takes the swatch away again.
 HostErr addSwatchFor(PatternHandle pattern, HostColor color) {
   SwatchHandle swatch = 0;
   if (suite::swatchList->insertNthSwatch(kCurrentDocument, -1, &swatch) != HOST_NO_ERR ||
@@ -63,6 +63,8 @@ HostErr addSwatchFor(PatternHandle pattern, HostColor color) {
 
 HostErr newPatternSwatch(PatternHandle source, const char* name, const char* baseName,
                          bool useBaseSwatch) {
+  // A longer name is cut to what a name can hold, as the name dialog's field cuts what is typed
+  // into it, rather than refused.
   char workingName[kNameLength];
   copyNameText(workingName, name);
   HostColor color{};
