@@ -1,5 +1,7 @@
 // morvellan-host: the reference host as a command. Runs a session from a script file, from
 // -c "command; command", or from standard input.
+#include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,61 +12,96 @@
 
 namespace {
 
-void usage(std::ostream& out) {
-  out << "usage: morvellan-host [--plugins DIR] [-c \"command; command...\" | SCRIPT | -]\n"
-         "Runs a session of the reference host. Without a script, reads commands from\n"
-         "standard input. 'help' lists the commands.\n";
+constexpr int kScriptFailed = 1;
+constexpr int kBadCommandLine = 2;
+
+struct Arguments {
+  std::string pluginFolder = MORVELLAN_DEFAULT_PLUGIN_DIR;
+  std::string prefsFile;
+  int32_t appVersion = 12;
+  std::string screen = "1920x1080";
+  bool keepGoing = false;
+  std::string commands;
+  std::string script = "-";
+};
+
+// "WxH" with both at least 1.
+bool parseScreen(const std::string& text, int32_t& width, int32_t& height) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos) return false;
+  try {
+    size_t used = 0;
+    width = std::stoi(text.substr(0, x), &used);
+    if (used != x) return false;
+    height = std::stoi(text.substr(x + 1), &used);
+    return used == text.size() - x - 1 && width >= 1 && height >= 1;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+int runSession(refhost::Host& host, const Arguments& arguments, const std::string& prefsFile) {
+  refhost::Shell shell(host, std::cout, std::cerr);
+  bool ok = true;
+  if (!arguments.commands.empty()) {
+    std::istringstream script(refhost::Shell::splitCommands(arguments.commands));
+    ok = shell.runScript(script, "-c", arguments.keepGoing);
+  } else if (arguments.script == "-") {
+    ok = shell.runScript(std::cin, "stdin", arguments.keepGoing);
+  } else {
+    std::ifstream script(arguments.script);
+    if (!script) {
+      std::cerr << "morvellan-host: cannot open " << arguments.script << "\n";
+      return kBadCommandLine;
+    }
+    ok = shell.runScript(script, arguments.script, arguments.keepGoing);
+  }
+  host.shutdown();
+  if (!prefsFile.empty()) host.preferences().writeFile(prefsFile);
+  return ok ? 0 : kScriptFailed;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string pluginFolder = MORVELLAN_DEFAULT_PLUGIN_DIR;
+  Arguments arguments;
   if (const char* fromEnvironment = std::getenv("MORVELLAN_PLUGINS")) {
-    pluginFolder = fromEnvironment;
+    arguments.pluginFolder = fromEnvironment;
   }
-  std::string inlineCommands;
-  std::string scriptPath = "-";
-  bool haveInline = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument == "--plugins" && i + 1 < argc) {
-      pluginFolder = argv[++i];
-    } else if (argument == "-c" && i + 1 < argc) {
-      inlineCommands = argv[++i];
-      haveInline = true;
-    } else if (argument == "-h" || argument == "--help") {
-      usage(std::cout);
-      return 0;
-    } else if (!argument.empty() && (argument[0] != '-' || argument == "-")) {
-      scriptPath = argument;
-    } else {
-      usage(std::cerr);
-      return 2;
-    }
-  }
-
+  CLI::App app{"Runs a session of the reference host: a script of commands ('help' lists them)."};
+  app.add_option("--plugins", arguments.pluginFolder, "the plug-in folder")->capture_default_str();
+  app.add_option("--prefs", arguments.prefsFile,
+                 "the application preferences file, read at the start and written at the end");
+  app.add_option("--app-version", arguments.appVersion,
+                 "the application version the runtime suite reports")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 99));
+  app.add_option("--screen", arguments.screen, "the main screen's size in pixels, WxH")
+      ->capture_default_str();
+  app.add_flag("--keep-going", arguments.keepGoing, "run the rest of a script after a failure");
+  app.add_option("-c", arguments.commands, "commands to run, separated by ';'");
+  app.add_option("script", arguments.script, "a script file, or - for standard input");
   try {
-    refhost::Host host({pluginFolder});
-    refhost::Shell shell(host, std::cout, std::cerr);
-    bool ok = true;
-    if (haveInline) {
-      std::istringstream script(refhost::Shell::splitCommands(inlineCommands));
-      ok = shell.runScript(script, "-c");
-    } else if (scriptPath == "-") {
-      ok = shell.runScript(std::cin, "stdin");
-    } else {
-      std::ifstream script(scriptPath);
-      if (!script) {
-        std::cerr << "cannot open " << scriptPath << "\n";
-        return 2;
-      }
-      ok = shell.runScript(script, scriptPath);
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    const int code = app.exit(error);
+    return code == 0 ? 0 : kBadCommandLine;
+  }
+  refhost::Host::Options options;
+  options.pluginFolder = arguments.pluginFolder;
+  options.appVersion = arguments.appVersion;
+  if (!parseScreen(arguments.screen, options.screenWidth, options.screenHeight)) {
+    std::cerr << "morvellan-host: --screen takes WxH, such as 1920x1080\n";
+    return kBadCommandLine;
+  }
+  try {
+    refhost::Host host(options);
+    if (!arguments.prefsFile.empty() && std::filesystem::exists(arguments.prefsFile)) {
+      host.preferences().readFile(arguments.prefsFile);
     }
-    host.shutdown();
-    return ok ? 0 : 1;
+    return runSession(host, arguments, arguments.prefsFile);
   } catch (const std::exception& problem) {
     std::cerr << "morvellan-host: " << problem.what() << "\n";
-    return 1;
+    return kScriptFailed;
   }
 }

@@ -25,6 +25,9 @@ class Host {
  public:
   struct Options {
     std::filesystem::path pluginFolder;
+    int32_t appVersion = 12;     // the application's major version, as the runtime suite tells it
+    int32_t screenWidth = 1920;  // the main screen, in pixels
+    int32_t screenHeight = 1080;
   };
 
   // Becomes the process's current host. Only one host may exist at a time.
@@ -44,6 +47,7 @@ class Host {
   // Sends "Shutdown" to each started plug-in and unloads every library.
   void shutdown();
   bool started() const { return started_; }
+  const Options& options() const { return options_; }
 
   // One operation of the application: a user action, or a message the host sends a plug-in on
   // its own account. Operations nest; when the outermost one ends, the host announces a changed

@@ -1,6 +1,7 @@
 #include "host/core/preferences.h"
 
 #include <charconv>
+#include <fstream>
 #include <stdexcept>
 
 namespace refhost {
@@ -104,6 +105,42 @@ std::optional<HostPoint> Preferences::point(std::string_view section, std::strin
   const auto v = parseReal(std::string_view(*value).substr(comma + 1));
   if (!h || !v) return std::nullopt;
   return HostPoint{*h, *v};
+}
+
+void Preferences::readFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read the preferences file " + path.string());
+  std::map<Key, std::string> read;
+  std::string line;
+  while (std::getline(file, line)) {
+    const size_t slash = line.find('/');
+    const size_t equals = line.find('=', slash == std::string::npos ? 0 : slash);
+    if (slash == std::string::npos || equals == std::string::npos) continue;
+    const std::string section = line.substr(0, slash);
+    const std::string key = line.substr(slash + 1, equals - slash - 1);
+    const std::string value = line.substr(equals + 1);
+    if (isValidName(section) && isValidName(key) && isValidValue(value)) {
+      read[Key(section, key)] = value;
+    }
+  }
+  values_ = std::move(read);
+}
+
+void Preferences::writeFile(const std::filesystem::path& path) const {
+  std::filesystem::path temporary = path;
+  temporary += ".saving";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    for (const auto& [name, value] : values_) {
+      file << name.first << "/" << name.second << "=" << value << "\n";
+    }
+    if (!file.flush()) {
+      std::error_code ignored;
+      std::filesystem::remove(temporary, ignored);
+      throw std::runtime_error("cannot write the preferences file " + path.string());
+    }
+  }
+  std::filesystem::rename(temporary, path);
 }
 
 }  // namespace refhost

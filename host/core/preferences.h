@@ -3,6 +3,7 @@
 // preference typed into the shell reads back as whatever type a plug-in asks for.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,6 +36,12 @@ class Preferences {
   std::optional<int32_t> integer(std::string_view section, std::string_view key) const;
   std::optional<HostReal> real(std::string_view section, std::string_view key) const;
   std::optional<HostPoint> point(std::string_view section, std::string_view key) const;
+
+  // The preferences file: one "section/key=value" line each. Reading replaces what is held; a
+  // line that does not read is skipped. Writing is atomic (a temporary file, then a rename).
+  // Both throw std::runtime_error when the file cannot be read or written.
+  void readFile(const std::filesystem::path& path);
+  void writeFile(const std::filesystem::path& path) const;
 
   // Every preference, sorted by section and key.
   const std::map<Key, std::string>& all() const { return values_; }

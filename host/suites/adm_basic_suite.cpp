@@ -9,9 +9,6 @@
 namespace refhost {
 namespace {
 
-// The screen the headless host pretends to have.
-constexpr HostPixelRect kMainScreen{0, 0, 1920, 1080};
-
 const CallSite kGetIndexString{ADM_BASIC_SUITE_NAME, "getIndexString"};
 const CallSite kGetScreenDimensions{ADM_BASIC_SUITE_NAME, "getScreenDimensions"};
 
@@ -30,8 +27,9 @@ HostErr HOST_API getIndexString(PluginRef plugin, int32_t listId, int32_t index,
 }
 
 HostErr HOST_API getScreenDimensions(HostPixelRect* rect) {
-  return guardedCall(kGetScreenDimensions, [&](Host&) {
-    resultSlot(rect) = kMainScreen;
+  return guardedCall(kGetScreenDimensions, [&](Host& host) {
+    // The screen the headless host pretends to have.
+    resultSlot(rect) = HostPixelRect{0, 0, host.options().screenWidth, host.options().screenHeight};
     return HOST_NO_ERR;
   });
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "host/core/host.h"
+#include "host/document/documents.h"
 
 namespace refhost {
 namespace {
@@ -44,7 +45,7 @@ TEST(ShellTest, BadCommandsAreExplainedAndStopTheScript) {
       {"frobnicate", "unknown command 'frobnicate'"},
       {"about", "usage: about <plug-in>"},
       {"about Nobody", "no plug-in named 'Nobody'"},
-      {"answer click x", "'x' is not a number"},
+      {"answer click x", "'x' is not a whole number"},
       {"answer wave", "usage: answer"},
   };
   for (const auto& c : cases) {
@@ -85,6 +86,103 @@ TEST(ShellTest, PreferencesAreSetAndListed) {
     EXPECT_FALSE(shell.runLine(line)) << line;
     EXPECT_FALSE(err.str().empty());
   }
+}
+
+// A session on one document: the shell's words, references and paint.
+class ShellSessionTest : public ::testing::Test {
+ protected:
+  bool run(const std::string& commands) {
+    std::istringstream script(Shell::splitCommands(commands));
+    return shell_.runScript(script, "test");
+  }
+  std::string output() {
+    const std::string text = out_.str();
+    out_.str("");
+    return text;
+  }
+
+  Host host_{{}};
+  std::ostringstream out_;
+  std::ostringstream err_;
+  Shell shell_{host_, out_, err_};
+};
+
+TEST_F(ShellSessionTest, ReferencesFindObjectsByLabelPlaceAndSelection) {
+  ASSERT_TRUE(
+      run("new; rect 0 0 10 10 as a; rect 20 0 10 10 fill #336699 as b; "
+          "group a b as pair; rect 50 50 5 5"))
+      << err_.str();
+  const struct {
+    std::string reference;
+    std::string named;
+  } cases[] = {
+      {"pair", "pair"},  {"@top", "#"},    {"@last", "#"},  {"pair/0", "b"},
+      {"pair/1", "a"},   {"@top/0", ""},   {"nothing", ""}, {"pair/2", ""},
+      {"pair/edit", ""}, {"@nowhere", ""}, {"@sel:0", ""},
+  };
+  for (const auto& c : cases) {
+    output();
+    err_.str("");
+    const bool ok = run("select " + c.reference + "; selection");
+    if (c.named.empty()) {
+      EXPECT_FALSE(ok) << c.reference;
+      EXPECT_FALSE(err_.str().empty()) << c.reference;
+    } else {
+      EXPECT_TRUE(ok) << c.reference << ": " << err_.str();
+      EXPECT_EQ(output().substr(0, c.named.size()), c.named) << c.reference;
+    }
+  }
+}
+
+TEST_F(ShellSessionTest, SelectionReferencesCountInDocumentOrder) {
+  ASSERT_TRUE(run("new; rect 0 0 10 10 as a; rect 20 0 10 10 as b; group a b as pair"));
+  ASSERT_TRUE(run("select pair; select @sel:2; selection")) << err_.str();
+  EXPECT_EQ(output(), "b\n") << "the group, then its front-most child";
+  EXPECT_FALSE(run("select @sel:2")) << "one object is selected now";
+  EXPECT_NE(err_.str().find("1 objects are selected"), std::string::npos) << err_.str();
+}
+
+TEST_F(ShellSessionTest, MistakesAreClearMessagesWithTheirLine) {
+  ASSERT_TRUE(run("new; rect 0 0 10 10 as a"));
+  const struct {
+    std::string line;
+    std::string message;
+  } cases[] = {
+      {"rect 0 0 ten 10", "'ten' is not a number"},
+      {"rect 0 0 10 10 fill #12345", "is no paint"},
+      {"rect 0 0 10 10 fill pattern:Nope", "no pattern named 'Nope'"},
+      {"rect 0 0 10 10 as 9lives", "cannot be a label"},
+      {"move a 1", "usage: move"},
+      {"paint a fill", "usage: paint"},
+      {"instance Nope", "no symbol named 'Nope'"},
+      {"scale a 0", "above 0"},
+      {"arrange a sideways a", "usage: arrange"},
+      {"layer use Nope", "no layer named 'Nope'"},
+      {"fail \"AI Art Suite.noSuchCall\" 1", "no suite function"},
+      {"fail \"AI Real Math Suite.pointEqual\" 1", "cannot fail"},
+      {"delete \"\"", "an empty reference"},
+  };
+  for (const auto& c : cases) {
+    err_.str("");
+    std::istringstream script(c.line);
+    EXPECT_FALSE(shell_.runScript(script, "session")) << c.line;
+    EXPECT_NE(err_.str().find("session:1: "), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find(c.message), std::string::npos) << c.line << ": " << err_.str();
+  }
+  EXPECT_TRUE(host_.misuses().empty()) << host_.misuses().describe();
+}
+
+TEST_F(ShellSessionTest, KeepGoingRunsTheRestAndStillFails) {
+  std::istringstream script("new\nfrobnicate\nrect 0 0 1 1 as late\n");
+  EXPECT_FALSE(shell_.runScript(script, "s", true));
+  EXPECT_NE(host_.documents().findLabelled("late"), nullptr) << "the line after the failure ran";
+}
+
+TEST_F(ShellSessionTest, CommentsStandAloneColoursAndNamesDoNot) {
+  EXPECT_EQ(Shell::split("rect 0 0 1 1 fill #ff0000 # red"),
+            (std::vector<std::string>{"rect", "0", "0", "1", "1", "fill", "#ff0000"}));
+  EXPECT_TRUE(Shell::split("# all of it").empty());
+  EXPECT_EQ(Shell::split("select #12"), (std::vector<std::string>{"select", "#12"}));
 }
 
 }  // namespace
