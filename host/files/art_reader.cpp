@@ -12,9 +12,6 @@
 namespace refhost {
 namespace {
 
-// The attribute bits an art style has (ART_STYLE_EXTRA_FILLS to ART_STYLE_BRUSH).
-constexpr int64_t kStyleAttributeBits = 0x1F;
-
 std::string hex(int64_t value) {
   char text[24];
   std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(value));
@@ -51,8 +48,8 @@ ArtPtr ArtReader::artOfType(const Members& members, int64_t id, int depth) {
                  hex(attributes & ~int64_t{kArtUserAttributes}));
   }
   art->attributes = static_cast<uint32_t>(attributes);
-  art->styleAttributes =
-      static_cast<uint32_t>(members.integer("styleAttributes", 0, kStyleAttributeBits, 0));
+  art->styleAttributes = static_cast<uint32_t>(
+      members.integer("styleAttributes", 0, DocumentFileLimits::kStyleAttributeBits, 0));
 
   switch (*type) {
     case ArtType::Group:

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ai_art_style.h"
 #include "ai_path.h"
 
 namespace refhost {
@@ -26,11 +27,17 @@ struct DocumentFileLimits {
   // Layers and patterns go into lists whose insertions cost their length.
   static constexpr size_t kLayers = 10000;
   static constexpr size_t kPatterns = 10000;  // patterns and symbols together
+  // Plug-in classes are found by name in a list.
+  static constexpr size_t kClasses = 1000;
   static constexpr size_t kSegments = PATH_SEGMENT_MAX;
   static constexpr size_t kKeyBytes = 255;
   static constexpr size_t kEntryBytes = size_t{16} << 20;  // string and binary entries
   static constexpr size_t kPluginDataBytes = size_t{1} << 20;
   static constexpr size_t kClassNameBytes = 255;
+  // Every bit an art style's attributes have.
+  static constexpr uint32_t kStyleAttributeBits = ART_STYLE_EXTRA_FILLS | ART_STYLE_EXTRA_STROKES |
+                                                  ART_STYLE_EFFECTS | ART_STYLE_TRANSPARENCY |
+                                                  ART_STYLE_BRUSH;
 };
 
 }  // namespace refhost

@@ -1,6 +1,9 @@
 #include "host/files/document_reader.h"
 
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
 
 #include "host/document/documents.h"
 #include "host/document/paint.h"
@@ -79,6 +82,10 @@ class DocumentReader {
   }
 
   void classes(const ReadJson& list) {
+    if (list.size() > DocumentFileLimits::kClasses) {
+      context_.fail(std::to_string(list.size()) + " plug-in classes; a file names at most " +
+                    std::to_string(DocumentFileLimits::kClasses));
+    }
     for (size_t i = 0; i < list.size(); ++i) {
       ReadContext::Scope scope(context_, "class " + std::to_string(i));
       const Members members(list[i], context_, "a class");
@@ -91,17 +98,17 @@ class DocumentReader {
       }
       const ReadJson& version = members.required("version");
       const auto isVersionNumber = [](const ReadJson& number) {
-        return number.is_number_integer() && number.get<int64_t>() >= 0 &&
+        return number.is_number_integer() && number.get<int64_t>() >= INT32_MIN &&
                number.get<int64_t>() <= INT32_MAX;
       };
       if (!version.is_array() || version.size() != 2 || !isVersionNumber(version[0]) ||
           !isVersionNumber(version[1])) {
-        members.fail("'version' is not a pair of numbers from 0 to " + std::to_string(INT32_MAX));
+        members.fail("'version' is not a pair of 32-bit integers");
       }
       read.majorVersion = version[0].get<int32_t>();
       read.minorVersion = version[1].get<int32_t>();
-      for (const auto& known : pending_.classes) {
-        if (known.name == read.name) members.fail("the class '" + read.name + "' is listed twice");
+      if (!classNames_.insert(read.name).second) {
+        members.fail("the class '" + read.name + "' is listed twice");
       }
       if (!pending_.references.classIndex.emplace(id, pending_.classes.size()).second) {
         members.fail("the id is used twice");
@@ -159,11 +166,11 @@ class DocumentReader {
       if (!Documents::isValidPatternName(pattern.name)) {
         members.fail("'" + pattern.name + "' is not a name a pattern can have");
       }
-      for (const auto& known : pending_.patterns) {
-        if (known.symbol == pattern.symbol && known.name == pattern.name) {
-          members.fail("the name '" + pattern.name + "' is also pattern " +
-                       std::to_string(known.id) + "'s");
-        }
+      const auto [named, added] =
+          patternNames_.emplace(std::make_pair(pattern.symbol, pattern.name), pattern.id);
+      if (!added) {
+        members.fail("the name '" + pattern.name + "' is also pattern " +
+                     std::to_string(named->second) + "'s");
       }
       if (pattern.symbol) pattern.listed = members.boolean("listed");
       pattern.art = art_.art(members.required("art"), 1);
@@ -263,6 +270,8 @@ class DocumentReader {
   ReadContext context_;
   PendingDocument pending_;
   ArtReader art_;
+  std::set<std::string> classNames_;
+  std::map<std::pair<bool, std::string>, int64_t> patternNames_;  // (symbol, name) to id
 };
 
 // Puts what was read into a new document. Only the host's own failures (memory) can happen
@@ -309,12 +318,14 @@ Document& commit(Documents& documents, PluginClasses& classes, PendingDocument& 
     }
     document.dictionary->entries = std::move(pending.dictionary);
 
-    std::vector<PluginClassHandle> classHandles;
-    for (const auto& read : pending.classes) {
-      classHandles.push_back(
-          classes.reserve(read.name, read.majorVersion, read.minorVersion).handle);
-    }
+    // Only classes that art of the file uses: a list naming others registers nothing.
+    std::vector<PluginClassHandle> classHandles(pending.classes.size(), 0);
     for (const auto& [art, index] : pending.references.artClasses) {
+      if (classHandles[index] == 0) {
+        const PendingClass& read = pending.classes[index];
+        classHandles[index] =
+            classes.reserve(read.name, read.majorVersion, read.minorVersion).handle;
+      }
       art->pluginClass = classHandles[index];
     }
 

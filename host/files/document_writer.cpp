@@ -93,6 +93,10 @@ class DocumentWriter {
     if (!dictionary.empty()) file["dictionary"] = std::move(dictionary);
     file["patterns"] = std::move(patterns);
     file["swatches"] = std::move(swatches);
+    if (classOrder_.size() > DocumentFileLimits::kClasses) {
+      refuse("its art has more than " + std::to_string(DocumentFileLimits::kClasses) +
+             " plug-in classes");
+    }
     file["classes"] = classList();
     return file;
   }
@@ -108,6 +112,12 @@ class DocumentWriter {
     WrittenJson written{{"id", id}, {"type", artTypeWord(art.type)}};
     if (!art.name.empty()) written["name"] = textJson(art.name);
     if (!art.label.empty()) written["label"] = textJson(art.label);
+    if ((art.attributes & ~kArtUserAttributes) != 0) {
+      refuse("art has attribute bits the host does not know");
+    }
+    if ((art.styleAttributes & ~DocumentFileLimits::kStyleAttributeBits) != 0) {
+      refuse("art has style attribute bits the host does not know");
+    }
     if (art.attributes != 0) written["attributes"] = art.attributes;
     if (art.styleAttributes != 0) written["styleAttributes"] = art.styleAttributes;
     switch (art.type) {
@@ -161,6 +171,7 @@ class DocumentWriter {
     }
     if (!art.pluginData.empty()) written["data"] = encodeBase64(art.pluginData);
     written["dirty"] = art.dirty;
+    if (!art.editArt || !art.resultArt) refuse("plug-in art has lost its edit or result art");
     written["edit"] = this->art(*art.editArt, depth + 1);
     written["result"] = this->art(*art.resultArt, depth + 1);
     return written;

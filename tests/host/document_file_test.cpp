@@ -305,6 +305,24 @@ TEST_F(DocumentFileTest, PluginArtWhosePluginIsMissingWaitsForItsClass) {
       << "once claimed, the class is that plug-in's";
 }
 
+TEST_F(DocumentFileTest, ADocumentAFileCouldNotHoldIsNotSaved) {
+  saveDocument(host(), document(), file());
+  const std::string old = readBytes(file());
+  Art* deepest = &layerGroup();
+  for (int level = 1; level <= DocumentFileLimits::kArtDepth; ++level) {
+    deepest = &add(ArtType::Group, *deepest);
+  }
+  try {
+    saveDocument(host(), document(), file());
+    ADD_FAILURE() << "the save succeeded";
+  } catch (const DocumentFileError& error) {
+    EXPECT_NE(std::string(error.what()).find("its art nests deeper than 256 levels"),
+              std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(readBytes(file()), old);
+}
+
 // Saves that fail leave what was in the folder, and nothing more.
 TEST_F(DocumentFileTest, AFailedSaveLeavesTheFolderAsItWas) {
   struct Case {
@@ -475,6 +493,17 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAClearErrorAndChangeNothing) 
       {"plug-in art of a class that is not listed",
        edit([&](json& f) { f[at("/layers/0/art/children/2/plugin/class")] = 4; }),
        "art 5: plugin: 'class' refers to no class 4"},
+      {"an unknown colour kind", edit([&](json& f) { f[at("/swatches/0/color/kind")] = "cmyk"; }),
+       "swatch 0: color: unknown colour kind 'cmyk'"},
+      {"an unknown placement", edit([&](json& f) { f[at("/insertion/placement")] = "beside"; }),
+       "insertion: unknown placement 'beside'"},
+      {"a class listed twice", edit([&](json& f) {
+         f["classes"].push_back({{"id", 2}, {"name", "Damaged Class"}, {"version", {1, 0}}});
+       }),
+       "class 1: the class 'Damaged Class' is listed twice"},
+      {"a class version that is not a pair",
+       edit([&](json& f) { f[at("/classes/0/version")] = "1.0"; }),
+       "class 0: 'version' is not a pair of 32-bit integers"},
       {"an art id used twice", edit([&](json& f) { f[at("/layers/0/art/children/1/id")] = 2; }),
        "art 2: the id is used twice"},
       {"a pattern id used twice", edit([&](json& f) { f[at("/patterns/1/id")] = 1; }),
