@@ -59,13 +59,15 @@ ArtPtr ArtReader::artOfType(const Members& members, int64_t id, int depth) {
       path(members, *art);
       break;
     case ArtType::CompoundPath: {
+      const ReadJson& value = members.required("style");
       ReadContext::Scope scope(context_, "style");
-      style(members.required("style"), art->style);
+      style(value, art->style);
       break;
     }
     case ArtType::PluginArt: {
+      const ReadJson& value = members.required("plugin");
       ReadContext::Scope scope(context_, "plugin");
-      pluginArt(members.required("plugin"), *art, depth);
+      pluginArt(value, *art, depth);
       break;
     }
     case ArtType::SymbolInstance:
@@ -75,8 +77,9 @@ ArtPtr ArtReader::artOfType(const Members& members, int64_t id, int depth) {
       break;
   }
   if (members.find("dictionary") != nullptr) {
+    const ReadJson& list = members.array("dictionary");
     ReadContext::Scope scope(context_, "dictionary");
-    entries(members.array("dictionary"), store_.dictionaryOf(*art).entries, depth);
+    entries(list, store_.dictionaryOf(*art).entries, depth);
   }
   children(members, *art, depth);
   return art;
@@ -103,28 +106,33 @@ void ArtReader::path(const Members& members, Art& art) {
     art.segments.push_back(HostPathSegment{segment.point("p"), segment.point("in"),
                                            segment.point("out"), segment.boolean("corner")});
   }
+  const ReadJson& value = members.required("style");
   ReadContext::Scope scope(context_, "style");
-  style(members.required("style"), art.style);
+  style(value, art.style);
 }
 
 void ArtReader::style(const ReadJson& value, HostPathStyle& into) {
   const Members style(value, context_, "a style");
   {
+    const ReadJson& fillValue = style.required("fill");
     ReadContext::Scope scope(context_, "fill");
-    const Members fill(style.required("fill"), context_, "a fill");
+    const Members fill(fillValue, context_, "a fill");
     into.fillPaint = fill.boolean("paint");
     into.fill.overprint = fill.boolean("overprint");
+    const ReadJson& paint = fill.required("color");
     ReadContext::Scope colorScope(context_, "color");
-    color(fill.required("color"), into.fill.color);
+    color(paint, into.fill.color);
   }
+  const ReadJson& strokeValue = style.required("stroke");
   ReadContext::Scope scope(context_, "stroke");
-  const Members stroke(style.required("stroke"), context_, "a stroke");
+  const Members stroke(strokeValue, context_, "a stroke");
   into.strokePaint = stroke.boolean("paint");
   into.stroke.overprint = stroke.boolean("overprint");
   into.stroke.width = stroke.real("width");
   if (!(into.stroke.width >= 0)) stroke.fail("'width' is negative");
+  const ReadJson& paint = stroke.required("color");
   ReadContext::Scope colorScope(context_, "color");
-  color(stroke.required("color"), into.stroke.color);
+  color(paint, into.stroke.color);
 }
 
 void ArtReader::color(const ReadJson& value, HostColor& into) {
@@ -193,8 +201,9 @@ ArtPtr ArtReader::ownedGroup(const ReadJson& value, int depth, const char* what)
     ReadContext::Scope scope(context_, std::string("'") + what + "'");
     group = art(value, depth + 1);
   }
-  if (group->type != ArtType::Group)
+  if (group->type != ArtType::Group) {
     context_.fail("the " + std::string(what) + " art is not a group");
+  }
   return group;
 }
 
@@ -262,8 +271,6 @@ void ArtReader::entry(const ReadJson& value, DictionaryEntries& into, int depth)
         entry.fail("the string has more than " + std::to_string(DocumentFileLimits::kEntryBytes) +
                    " bytes");
       }
-      // Strings cross the interface NUL-terminated: a NUL inside could never be read back.
-      if (text.find('\0') != std::string::npos) entry.fail("the string holds a NUL byte");
       held = std::move(text);
       break;
     }

@@ -48,15 +48,17 @@ class DocumentReader {
       members.fail("'pageSize' is not a width and height above 0");
     }
     {
+      const ReadJson& view = members.required("view");
       ReadContext::Scope scope(context_, "view");
-      pending_.viewCenter = Members(members.required("view"), context_, "'view'").point("center");
+      pending_.viewCenter = Members(view, context_, "'view'").point("center");
     }
     classes(members.array("classes"));
     patternIds(members.array("patterns"));
     layers(members);
     if (members.find("dictionary") != nullptr) {
+      const ReadJson& list = members.array("dictionary");
       ReadContext::Scope scope(context_, "dictionary");
-      art_.entries(members.array("dictionary"), pending_.dictionary, 0);
+      art_.entries(list, pending_.dictionary, 0);
     }
     patterns(members.array("patterns"));
     symbolsHoldNoneOfThemselves();
@@ -229,16 +231,18 @@ class DocumentReader {
       const Members members(list[i], context_, "a swatch");
       PendingSwatch& swatch = pending_.swatches.emplace_back();
       swatch.name = members.text("name", "");
+      const ReadJson& color = members.required("color");
       ReadContext::Scope colorScope(context_, "color");
-      art_.color(members.required("color"), swatch.color);
+      art_.color(color, swatch.color);
     }
   }
 
   // The insertion point must be usable as it stands: art of a layer, and a container when new
   // art goes inside it.
   void insertion(const Members& document) {
+    const ReadJson& value = document.required("insertion");
     ReadContext::Scope scope(context_, "insertion");
-    const Members members(document.required("insertion"), context_, "'insertion'");
+    const Members members(value, context_, "'insertion'");
     Art* art = artWithId(members, "art");
     const std::string& word = members.word("placement");
     const auto placement = placementFromWord(word);
