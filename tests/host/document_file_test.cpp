@@ -445,6 +445,9 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAClearErrorAndChangeNothing) 
   const std::string full = intact().dump();
 
   const Case cases[] = {
+      {"no file at all", [](const fs::path& path) { fs::remove_all(path); },
+       "No such file or directory"},
+      {"a folder", [](const fs::path& path) { fs::create_directories(path); }, "it is not a file"},
       {"an empty file", bytes(""), "the file is empty"},
       {"truncated JSON", bytes(full.substr(0, full.size() / 2)), "the file is not JSON"},
       {"not JSON at all", bytes("MVD\x01\x02"), "the file is not JSON"},
@@ -561,6 +564,7 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAClearErrorAndChangeNothing) 
   const size_t classCount = host().pluginClasses().all().size();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    fs::remove_all(file());
     c.write(file());
     try {
       openDocument(host(), file());
