@@ -42,6 +42,13 @@ bool holdsLeaf(const Art& root) {
   return found;
 }
 
+// At most length bytes of text, never ending inside a UTF-8 character.
+std::string characterPrefix(const std::string& text, size_t length) {
+  if (text.size() <= length) return text;
+  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+  return text.substr(0, length);
+}
+
 // A closed path of four anchors that are the corners of their own bounds.
 bool isRectanglePath(const Art& art) {
   if (art.type != ArtType::Path || !art.closed || art.segments.size() != 4) return false;
@@ -74,10 +81,11 @@ Pattern* Documents::findPatternNamed(const Document& document, std::string_view 
 
 std::string Documents::uniquePatternName(const Document& document, const std::string& base,
                                          size_t maxLength, bool symbols) const {
-  std::string name = base.substr(0, maxLength);
+  std::string name = characterPrefix(base, maxLength);
   for (int number = 2; findPatternNamed(document, name, symbols) != nullptr; ++number) {
     const std::string suffix = " " + std::to_string(number);
-    name = base.substr(0, maxLength > suffix.size() ? maxLength - suffix.size() : 0) + suffix;
+    name =
+        characterPrefix(base, maxLength > suffix.size() ? maxLength - suffix.size() : 0) + suffix;
   }
   return name;
 }

@@ -45,6 +45,7 @@ std::string Documents::swatchName(const Swatch& swatch) const {
 }
 
 Swatch* Documents::findSwatch(const Document& document, std::string_view name) const {
+  if (name.empty()) return nullptr;  // an unnamed swatch goes by no name at all
   for (const auto& swatch : document.swatches) {
     if (swatchName(*swatch) == name) return swatch.get();
   }

@@ -127,9 +127,13 @@ HostErr PluginManager::send(Plugin& plugin, const char* caller, const char* sele
   if (record == nullptr || caller == nullptr || selector == nullptr) {
     return HOST_ERR_BAD_PARAMETER;
   }
+  const bool interface = std::strcmp(caller, CALLER_INTERFACE) == 0;
   // A plug-in whose start-up failed is disabled: it hears only its shut-down.
-  if (plugin.startupFailed && !(std::strcmp(caller, CALLER_INTERFACE) == 0 &&
-                                std::strcmp(selector, SELECTOR_SHUTDOWN) == 0)) {
+  if (plugin.startupFailed && !(interface && std::strcmp(selector, SELECTOR_SHUTDOWN) == 0)) {
+    return HOST_ERR_BAD_PARAMETER;
+  }
+  // Before its start-up a plug-in hears nothing but the messages of its own life.
+  if (!plugin.started && !interface && std::strcmp(caller, CALLER_ACCESS) != 0) {
     return HOST_ERR_BAD_PARAMETER;
   }
   if (HostErr err = ensureLoaded(plugin)) return err;

@@ -149,6 +149,10 @@ HostErr HOST_API setSymbolPatternBaseName(PatternHandle symbol, const char* base
     Pattern& target = host.documents().symbol(symbol);
     std::string name = requiredText(base, "base name");
     if (name.empty()) name = kNewSymbolName;
+    // Only the length may be too much: a base a name could never hold is refused.
+    if (!Documents::isValidPatternName(name.substr(0, Documents::kPatternNameMax))) {
+      return HOST_ERR_BAD_PARAMETER;
+    }
     // The symbol's own name does not count as taken.
     target.name.clear();
     target.name = host.documents().uniquePatternName(*target.document, name,

@@ -105,6 +105,16 @@ TEST_F(NamesAndSwatchesTest, UniqueNamesStayWithinTheLengthAsked) {
   const PatternHandle symbol = newSymbol();
   ASSERT_EQ(symbols_->setSymbolPatternBaseName(symbol, "New Symbol"), HOST_NO_ERR);
   EXPECT_EQ(documents().pattern(symbol).name, "New Symbol") << "its own name is not taken";
+  EXPECT_EQ(symbols_->setSymbolPatternBaseName(symbol, "tab\there"), HOST_ERR_BAD_PARAMETER);
+  EXPECT_EQ(documents().pattern(symbol).name, "New Symbol") << "a refused base changes nothing";
+  // Shortening never cuts a character in two: 62 bytes of "é" pairs leave room for " 2".
+  std::string accents;
+  for (int i = 0; i < 31; ++i) accents += "\xC3\xA9";
+  const PatternHandle first = newSymbol();
+  ASSERT_EQ(symbols_->setSymbolPatternName(first, accents.c_str()), HOST_NO_ERR);
+  const PatternHandle second = newSymbol();
+  ASSERT_EQ(symbols_->setSymbolPatternBaseName(second, accents.c_str()), HOST_NO_ERR);
+  EXPECT_EQ(documents().pattern(second).name, accents.substr(0, 60) + " 2");
   const PatternHandle another = newSymbol();
   ASSERT_EQ(symbols_->setSymbolPatternBaseName(another, std::string(300, 's').c_str()),
             HOST_NO_ERR);
@@ -129,6 +139,8 @@ TEST_F(NamesAndSwatchesTest, TheSwatchListKeepsColoursByPosition) {
   EXPECT_EQ(found, stripes) << "an unnamed pattern swatch goes by its pattern's name";
   ASSERT_EQ(swatches_->findSwatch(0, "Nothing", &found), HOST_NO_ERR);
   EXPECT_EQ(found, 0u);
+  ASSERT_EQ(swatches_->findSwatch(0, "", &found), HOST_NO_ERR);
+  EXPECT_EQ(found, 0u) << "the unnamed, unpatterned swatch goes by no name";
   SwatchHandle nth = 0;
   ASSERT_EQ(swatches_->getNthSwatch(0, 1, &nth), HOST_NO_ERR);
   EXPECT_EQ(nth, red);

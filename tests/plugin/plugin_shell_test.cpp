@@ -106,6 +106,14 @@ TEST_F(PluginShellTest, UnknownMessagesAnswerZeroAfterOneRoundOfSuites) {
   EXPECT_TRUE(shown().empty());
 }
 
+TEST_F(PluginShellTest, BeforeItsStartUpAPluginHearsNothingButItsLife) {
+  EXPECT_EQ(send(CALLER_MENU, SELECTOR_GO), HOST_ERR_BAD_PARAMETER);
+  EXPECT_EQ(send(CALLER_NOTIFIER, SELECTOR_NOTIFY), HOST_ERR_BAD_PARAMETER);
+  EXPECT_EQ(acquisitions(), 0) << "the plug-in's code never ran";
+  host().start();
+  EXPECT_EQ(send(CALLER_MENU, SELECTOR_GO), HOST_NO_ERR);
+}
+
 TEST_F(PluginShellTest, FailingThirdSuiteReleasesOnlyTheFirstTwo) {
   host().start();
   host().faults().failCall(BASIC_SUITE_NAME, "acquireSuite", 3, HOST_ERR_OUT_OF_MEMORY);
