@@ -256,6 +256,28 @@ TEST_F(DocumentFileTest, SavingAnOpenedDocumentAgainGivesTheSameBytes) {
   EXPECT_EQ(readBytes(again), first);
 }
 
+TEST_F(DocumentFileTest, ArtIsNumberedOneByOneInTheOrderOfTheFile) {
+  fillWithEverything(document());
+  saveDocument(host(), document(), file());
+  // Art is every object with an id and a type; the file's own order is kept in parsing.
+  std::vector<int64_t> ids;
+  std::vector<const nlohmann::ordered_json*> pending;
+  const auto parsed = nlohmann::ordered_json::parse(readBytes(file()));
+  pending.push_back(&parsed);
+  while (!pending.empty()) {
+    const auto& value = *pending.back();
+    pending.pop_back();
+    if (value.is_object() && value.contains("id") && value.contains("type")) {
+      ids.push_back(value["id"].get<int64_t>());
+    }
+    if (value.is_structured()) {
+      for (auto it = value.rbegin(); it != value.rend(); ++it) pending.push_back(&*it);
+    }
+  }
+  ASSERT_FALSE(ids.empty());
+  for (size_t i = 0; i < ids.size(); ++i) ASSERT_EQ(ids[i], static_cast<int64_t>(i) + 1);
+}
+
 TEST_F(DocumentFileTest, ReferencesToPatternsThatAreGoneStayGone) {
   Pattern& gone = documents().newPattern(document());
   Art& path = addSquare(layerGroup(), 0, 0, 10);
