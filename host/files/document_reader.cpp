@@ -9,6 +9,7 @@
 #include "host/document/paint.h"
 #include "host/files/art_reader.h"
 #include "host/files/bounded_input.h"
+#include "host/files/document_file_error.h"
 #include "host/files/document_file_limits.h"
 #include "host/files/format_names.h"
 #include "host/files/pending_document.h"
@@ -348,7 +349,14 @@ Document& commit(Documents& documents, PluginClasses& classes, PendingDocument& 
 
 Document& readDocumentFile(Documents& documents, PluginClasses& classes, std::string_view bytes) {
   const ReadJson file = parseJsonBounded(bytes, DocumentFileLimits::kJsonDepth);
-  PendingDocument pending = DocumentReader(documents.store()).read(file);
+  PendingDocument pending;
+  try {
+    pending = DocumentReader(documents.store()).read(file);
+  } catch (const ReadJson::exception& error) {
+    // Every value's type is checked before it is taken; this is the net below those checks.
+    throw DocumentFileError(std::string("the file holds a value of an unexpected kind: ") +
+                            error.what());
+  }
   return commit(documents, classes, pending);
 }
 

@@ -302,7 +302,13 @@ class DocumentWriter {
 
 std::string writeDocumentFile(const Documents& documents, const PluginClasses& classes,
                               const Document& document) {
-  std::string bytes = DocumentWriter(documents, classes, document).write().dump() + "\n";
+  std::string bytes;
+  try {
+    bytes = DocumentWriter(documents, classes, document).write().dump() + "\n";
+  } catch (const WrittenJson::exception& error) {
+    // Text is checked to be UTF-8 before it is written; this is the net below that check.
+    refuse(std::string("the document holds what JSON cannot: ") + error.what());
+  }
   if (bytes.size() > DocumentFileLimits::kFileBytes) {
     refuse("the document needs " + std::to_string(bytes.size()) +
            " bytes; a document file holds at most " +
