@@ -1,6 +1,5 @@
 #include "host/export/png_export.h"
 
-#include <cmath>
 #include <stdexcept>
 #include <string>
 

@@ -3,7 +3,6 @@
 // pattern and per symbol, placements of patterns, and clip paths.
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <string>
 #include <unordered_map>
