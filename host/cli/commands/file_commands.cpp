@@ -33,7 +33,7 @@ void dump(Shell& shell, const Shell::Words& words) {
   try {
     writeFileAtomically(words[1], text);
   } catch (const DocumentFileError& problem) {
-    throw CommandError(problem.what());
+    throw CommandError("cannot write '" + words[1] + "': " + problem.what());
   }
 }
 
@@ -42,7 +42,7 @@ void save(Shell& shell, const Shell::Words& words) {
   try {
     saveDocument(shell.host(), current(shell), words[1]);
   } catch (const DocumentFileError& problem) {
-    throw CommandError(words[1] + ": " + problem.what());
+    throw CommandError(problem.what());
   }
 }
 
@@ -51,7 +51,7 @@ void open(Shell& shell, const Shell::Words& words) {
   try {
     openDocument(shell.host(), words[1]);
   } catch (const DocumentFileError& problem) {
-    throw CommandError(words[1] + ": " + problem.what());
+    throw CommandError(problem.what());
   }
 }
 
