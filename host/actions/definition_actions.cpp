@@ -71,8 +71,7 @@ Art& placeInstance(Host& host, Pattern& symbol, HostPoint centre) {
   Documents& documents = host.documents();
   Document& document = documents.requireCurrent();
   const InsertionPoint point = documents.insertionPoint(document);
-  Art& instance =
-      documents.newInstance(symbol, centre, point.placement, documents.art(point.art));
+  Art& instance = documents.newInstance(symbol, centre, point.placement, documents.art(point.art));
   documents.deselectAll(document);
   documents.selectWhole(instance);
   return instance;

@@ -29,14 +29,22 @@ std::vector<HostPathSegment> ellipseOutline(HostReal centerH, HostReal centerV, 
   const HostReal v = radiusV * kQuarterArc;
   // Counter-clockwise from the right, each anchor smooth with its handles along the tangent.
   return {
-      {{centerH + radiusH, centerV}, {centerH + radiusH, centerV - v},
-       {centerH + radiusH, centerV + v}, 0},
-      {{centerH, centerV + radiusV}, {centerH + h, centerV + radiusV},
-       {centerH - h, centerV + radiusV}, 0},
-      {{centerH - radiusH, centerV}, {centerH - radiusH, centerV + v},
-       {centerH - radiusH, centerV - v}, 0},
-      {{centerH, centerV - radiusV}, {centerH - h, centerV - radiusV},
-       {centerH + h, centerV - radiusV}, 0},
+      {{centerH + radiusH, centerV},
+       {centerH + radiusH, centerV - v},
+       {centerH + radiusH, centerV + v},
+       0},
+      {{centerH, centerV + radiusV},
+       {centerH + h, centerV + radiusV},
+       {centerH - h, centerV + radiusV},
+       0},
+      {{centerH - radiusH, centerV},
+       {centerH - radiusH, centerV + v},
+       {centerH - radiusH, centerV - v},
+       0},
+      {{centerH, centerV - radiusV},
+       {centerH - h, centerV - radiusV},
+       {centerH + h, centerV - radiusV},
+       0},
   };
 }
 

@@ -135,7 +135,8 @@ void moveObjects(Host& host, const std::vector<Art*>& objects, HostReal dh, Host
 
 void rotateObjects(Host& host, const std::vector<Art*>& objects, HostReal degrees) {
   const HostReal radians = degrees * 3.14159265358979323846f / 180;
-  transformObjects(host, objects, aroundCentre(geometry::rotation(radians), centreOf(host, objects)));
+  transformObjects(host, objects,
+                   aroundCentre(geometry::rotation(radians), centreOf(host, objects)));
 }
 
 void scaleObjects(Host& host, const std::vector<Art*>& objects, HostReal factor) {

@@ -41,7 +41,7 @@ struct Document {
   std::vector<std::unique_ptr<Swatch>> swatches;   // the swatch list, in its order
   InsertionPoint insertion;
   ArtHandle lastCreated = 0;  // the object created last in the document, by anyone
-  HostReal width = 612;  // the page, from (0, 0) up to (width, height)
+  HostReal width = 612;       // the page, from (0, 0) up to (width, height)
   HostReal height = 792;
   HostPoint viewCenter{306, 396};
 };
