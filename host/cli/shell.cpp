@@ -7,6 +7,7 @@
 #include "host/cli/references.h"
 #include "host/core/host.h"
 #include "host/core/host_error.h"
+#include "host/document/documents.h"
 #include "host/ui/dialog_manager.h"
 
 namespace refhost {
@@ -30,6 +31,12 @@ Shell::~Shell() = default;
 
 void Shell::add(const std::string& name, std::string usage, std::string help, Run run) {
   commands_[name] = Command{std::move(usage), std::move(help), std::move(run)};
+}
+
+Document& Shell::currentDocument() {
+  Document* document = host_.documents().current();
+  if (document == nullptr) throw CommandError("no document is open (use 'new')");
+  return *document;
 }
 
 void Shell::usage(const std::string& name) const {

@@ -15,6 +15,7 @@ namespace refhost {
 
 class Host;
 class References;
+struct Document;
 
 // A command that failed: its message is shown to the user as it stands.
 class CommandError : public std::runtime_error {
@@ -47,6 +48,8 @@ class Shell {
   // Throws the command's usage as a CommandError.
   [[noreturn]] void usage(const std::string& name) const;
   Host& host() { return host_; }
+  // The current document; a CommandError when none is open.
+  Document& currentDocument();
   std::ostream& out() { return out_; }
   References& references() { return *references_; }
   void listCommands();

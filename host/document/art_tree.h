@@ -2,6 +2,8 @@
 // whatever the size of the tree.
 #pragma once
 
+#include <vector>
+
 #include "host/document/art.h"
 
 namespace refhost {
@@ -41,6 +43,23 @@ void forEachInTree(Art& art, Visit&& visit, bool intoEditArt = false) {
     }
     while (node != &art && node->next == nullptr) node = node->parent;
     node = node == &art ? nullptr : node->next;
+  }
+}
+
+// Calls visit on art and everything below it, the edit and result art of plug-in art included
+// (not the art of dictionary entries). Order: not document order; iterative, for deep trees.
+template <typename Visit>
+void forEachBelow(const Art& root, Visit&& visit) {
+  std::vector<const Art*> pending{&root};
+  while (!pending.empty()) {
+    const Art& art = *pending.back();
+    pending.pop_back();
+    visit(art);
+    if (art.editArt) pending.push_back(art.editArt.get());
+    if (art.resultArt) pending.push_back(art.resultArt.get());
+    for (const Art* child = art.firstChild; child != nullptr; child = child->next) {
+      pending.push_back(child);
+    }
   }
 }
 

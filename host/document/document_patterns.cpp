@@ -20,22 +20,6 @@ constexpr const char* kSymbolSetName = "Symbol Set";
   throw HostError(code, what);
 }
 
-// Calls visit on the art and everything below it, edit and result art of plug-in art included.
-template <typename Visit>
-void forEachBelow(const Art& root, Visit&& visit) {
-  std::vector<const Art*> pending{&root};
-  while (!pending.empty()) {
-    const Art& art = *pending.back();
-    pending.pop_back();
-    visit(art);
-    if (art.editArt) pending.push_back(art.editArt.get());
-    if (art.resultArt) pending.push_back(art.resultArt.get());
-    for (const Art* child = art.firstChild; child != nullptr; child = child->next) {
-      pending.push_back(child);
-    }
-  }
-}
-
 bool holdsLeaf(const Art& root) {
   bool found = false;
   forEachBelow(root, [&](const Art& art) { found = found || !isContainer(art.type); });

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "host/document/art_tree.h"
 #include "host/document/documents.h"
 #include "host/document/paint.h"
 #include "host/files/art_reader.h"
@@ -17,23 +18,6 @@
 
 namespace refhost {
 namespace {
-
-// Calls visit on art and everything it shows or holds for its owner: children, edit and result
-// art; not the art of dictionary entries, which nothing draws.
-template <typename Visit>
-void forEachDrawn(const Art& root, Visit&& visit) {
-  std::vector<const Art*> pending{&root};
-  while (!pending.empty()) {
-    const Art& art = *pending.back();
-    pending.pop_back();
-    visit(art);
-    if (art.editArt) pending.push_back(art.editArt.get());
-    if (art.resultArt) pending.push_back(art.resultArt.get());
-    for (const Art* child = art.firstChild; child != nullptr; child = child->next) {
-      pending.push_back(child);
-    }
-  }
-}
 
 class DocumentReader {
  public:
@@ -180,7 +164,7 @@ class DocumentReader {
       if (pattern.art->type != ArtType::Group) members.fail("the pattern's art is not a group");
       // Tiles that paint with patterns would repeat without end.
       if (!pattern.symbol) {
-        forEachDrawn(*pattern.art, [&](const Art& art) {
+        forEachBelow(*pattern.art, [&](const Art& art) {
           if (paintsPattern(art)) members.fail("the pattern's art is painted with a pattern");
         });
       }
@@ -194,7 +178,7 @@ class DocumentReader {
     std::vector<std::vector<size_t>> shows(count);
     for (size_t i = 0; i < count; ++i) {
       if (!pending_.patterns[i].symbol) continue;
-      forEachDrawn(*pending_.patterns[i].art, [&](const Art& art) {
+      forEachBelow(*pending_.patterns[i].art, [&](const Art& art) {
         const auto found = pending_.references.instanceSymbols.find(&art);
         if (found != pending_.references.instanceSymbols.end()) shows[i].push_back(found->second);
       });

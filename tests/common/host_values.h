@@ -4,6 +4,7 @@
 
 #include <ostream>
 
+#include "ai_path.h"
 #include "host_types.h"
 
 inline bool operator==(const HostPoint& a, const HostPoint& b) {
@@ -30,4 +31,9 @@ inline std::ostream& operator<<(std::ostream& out, const HostRect& r) {
 inline std::ostream& operator<<(std::ostream& out, const HostMatrix& m) {
   return out << "[" << m.a << " " << m.b << " " << m.c << " " << m.d << " " << m.tx << " " << m.ty
              << "]";
+}
+
+// A corner with its handles on its anchor: a straight edge on both sides.
+inline HostPathSegment cornerSegment(HostReal h, HostReal v) {
+  return HostPathSegment{{h, v}, {h, v}, {h, v}, 1};
 }

@@ -16,10 +16,6 @@
 namespace refhost::testing {
 namespace {
 
-HostPathSegment corner(HostReal h, HostReal v) {
-  return HostPathSegment{{h, v}, {h, v}, {h, v}, 1};
-}
-
 class PathsAndBoundsTest : public SuiteFixture {
  protected:
   void SetUp() override {
@@ -42,8 +38,8 @@ class PathsAndBoundsTest : public SuiteFixture {
   ArtHandle rectangle(ArtHandle parent, HostReal left, HostReal bottom, HostReal right,
                       HostReal top) {
     const ArtHandle path = make(ART_TYPE_PATH, parent);
-    const HostPathSegment corners[] = {corner(left, bottom), corner(right, bottom),
-                                       corner(right, top), corner(left, top)};
+    const HostPathSegment corners[] = {cornerSegment(left, bottom), cornerSegment(right, bottom),
+                                       cornerSegment(right, top), cornerSegment(left, top)};
     EXPECT_EQ(paths_->setPathSegmentCount(path, 4), HOST_NO_ERR);
     EXPECT_EQ(paths_->setPathSegments(path, 0, 4, corners), HOST_NO_ERR);
     EXPECT_EQ(paths_->setPathClosed(path, 1), HOST_NO_ERR);
@@ -71,7 +67,7 @@ TEST_F(PathsAndBoundsTest, SegmentsAreReadAndWrittenOneAtATimeOrInRuns) {
   EXPECT_EQ(run[0].p.h, 10);
   EXPECT_EQ(run[1].p.v, 20);
 
-  HostPathSegment curved = corner(5, -5);
+  HostPathSegment curved = cornerSegment(5, -5);
   curved.out = HostPoint{8, -9};
   curved.corner = 0;
   ASSERT_EQ(paths_->setPathSegments(path, 0, 1, &curved), HOST_NO_ERR);
@@ -139,7 +135,7 @@ TEST_F(PathsAndBoundsTest, StylesPaintPlainColoursAndPatterns) {
 TEST_F(PathsAndBoundsTest, BoundsFollowTheGeometryThroughEveryTransform) {
   const ArtHandle group = make(ART_TYPE_GROUP, layerGroup().handle);
   const ArtHandle path = rectangle(group, 0, 0, 10, 20);
-  HostPathSegment handleOut = corner(10, 20);
+  HostPathSegment handleOut = cornerSegment(10, 20);
   handleOut.out = HostPoint{15, 25};
   ASSERT_EQ(paths_->setPathSegments(path, 2, 1, &handleOut), HOST_NO_ERR);
   EXPECT_EQ(bounds(path), (HostRect{0, 25, 15, 0})) << "handles count";

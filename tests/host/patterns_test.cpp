@@ -14,10 +14,6 @@
 namespace refhost::testing {
 namespace {
 
-HostPathSegment corner(HostReal h, HostReal v) {
-  return HostPathSegment{{h, v}, {h, v}, {h, v}, 1};
-}
-
 class PatternsTest : public SuiteFixture {
  protected:
   void SetUp() override {
@@ -38,8 +34,9 @@ class PatternsTest : public SuiteFixture {
   }
   ArtHandle rectangle(ArtHandle parent, HostRect r, bool painted) {
     const ArtHandle path = make(ART_TYPE_PATH, parent);
-    const HostPathSegment corners[] = {corner(r.left, r.bottom), corner(r.right, r.bottom),
-                                       corner(r.right, r.top), corner(r.left, r.top)};
+    const HostPathSegment corners[] = {cornerSegment(r.left, r.bottom),
+                                       cornerSegment(r.right, r.bottom),
+                                       cornerSegment(r.right, r.top), cornerSegment(r.left, r.top)};
     EXPECT_EQ(paths_->setPathSegmentCount(path, 4), HOST_NO_ERR);
     EXPECT_EQ(paths_->setPathSegments(path, 0, 4, corners), HOST_NO_ERR);
     EXPECT_EQ(paths_->setPathClosed(path, 1), HOST_NO_ERR);

@@ -15,10 +15,6 @@
 namespace refhost::testing {
 namespace {
 
-HostPathSegment corner(HostReal h, HostReal v) {
-  return HostPathSegment{{h, v}, {h, v}, {h, v}, 1};
-}
-
 class TransformAndExpandTest : public SuiteFixture {
  protected:
   void SetUp() override {
@@ -33,8 +29,8 @@ class TransformAndExpandTest : public SuiteFixture {
   }
   Art& square(Art& parent, HostReal left, HostReal bottom, HostReal size) {
     Art& path = documents().newArt(ArtType::Path, Placement::InsideOnTop, parent);
-    path.segments = {corner(left, bottom), corner(left + size, bottom),
-                     corner(left + size, bottom + size), corner(left, bottom + size)};
+    path.segments = {cornerSegment(left, bottom), cornerSegment(left + size, bottom),
+                     cornerSegment(left + size, bottom + size), cornerSegment(left, bottom + size)};
     path.closed = true;
     return path;
   }

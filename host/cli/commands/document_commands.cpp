@@ -17,12 +17,6 @@ Layer& layerNamed(Document& document, const std::string& name) {
   throw CommandError("no layer named '" + name + "'");
 }
 
-Document& current(Shell& shell) {
-  Document* document = shell.host().documents().current();
-  if (document == nullptr) throw CommandError("no document is open (use 'new')");
-  return *document;
-}
-
 void newDocument(Shell& shell, const Shell::Words& words) {
   if (words.size() != 1 && words.size() != 3) shell.usage("new");
   HostReal width = 612;
@@ -42,7 +36,7 @@ void newDocument(Shell& shell, const Shell::Words& words) {
 void layerCommand(Shell& shell, const Shell::Words& words) {
   if (words.size() < 3) shell.usage("layer");
   Documents& documents = shell.host().documents();
-  Document& document = current(shell);
+  Document& document = shell.currentDocument();
   const std::string& what = words[1];
   if (what == "add" && words.size() == 3) {
     documents.setCurrentLayer(documents.addLayer(document, words[2]));
@@ -64,7 +58,7 @@ void addDocumentCommands(Shell& shell) {
   shell.add("new", "new [<width> <height>]", "open a new document (a letter page by default)",
             [&shell](const Words& words) { newDocument(shell, words); });
   shell.add("close", "close", "close the current document",
-            [&shell](const Words&) { shell.host().documents().close(current(shell)); });
+            [&shell](const Words&) { shell.host().documents().close(shell.currentDocument()); });
   shell.add("layer",
             "layer add <name> | layer use <name> | layer lock <name> on|off | "
             "layer hide <name> on|off",
@@ -72,7 +66,7 @@ void addDocumentCommands(Shell& shell) {
             [&shell](const Words& words) { layerCommand(shell, words); });
   shell.add("view", "view <x> <y>", "centre the view on a point", [&shell](const Words& words) {
     if (words.size() != 3) shell.usage("view");
-    current(shell).viewCenter = HostPoint{parseReal(words[1]), parseReal(words[2])};
+    shell.currentDocument().viewCenter = HostPoint{parseReal(words[1]), parseReal(words[2])};
   });
 }
 

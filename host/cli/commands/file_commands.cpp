@@ -17,15 +17,9 @@
 namespace refhost {
 namespace {
 
-Document& current(Shell& shell) {
-  Document* document = shell.host().documents().current();
-  if (document == nullptr) throw CommandError("no document is open (use 'new')");
-  return *document;
-}
-
 void dump(Shell& shell, const Shell::Words& words) {
   if (words.size() > 2) shell.usage("dump");
-  const std::string text = readableJson(dumpDocument(shell.host(), current(shell)));
+  const std::string text = readableJson(dumpDocument(shell.host(), shell.currentDocument()));
   if (words.size() == 1) {
     shell.out() << text;
     return;
@@ -40,7 +34,7 @@ void dump(Shell& shell, const Shell::Words& words) {
 void save(Shell& shell, const Shell::Words& words) {
   if (words.size() != 2) shell.usage("save");
   try {
-    saveDocument(shell.host(), current(shell), words[1]);
+    saveDocument(shell.host(), shell.currentDocument(), words[1]);
   } catch (const DocumentFileError& problem) {
     throw CommandError(problem.what());
   }
@@ -65,7 +59,7 @@ void exportPicture(Shell& shell, const Shell::Words& words) {
     throw CommandError("'" + words[3] + "': the dpi is a number above 0 and at most " +
                        std::to_string(static_cast<int>(kMaxPictureDpi)));
   }
-  const Document& document = current(shell);
+  const Document& document = shell.currentDocument();
   try {
     if (svg) {
       exportSvgFile(shell.host(), document, words[2]);

@@ -13,12 +13,6 @@
 namespace refhost {
 namespace {
 
-Document& current(Shell& shell) {
-  Document* document = shell.host().documents().current();
-  if (document == nullptr) throw CommandError("no document is open (use 'new')");
-  return *document;
-}
-
 // "pattern NAME from REF..." and "symbol NAME from REF...".
 std::vector<Art*> sourceObjects(Shell& shell, const Shell::Words& words, const char* command) {
   if (words.size() < 4 || words[2] != "from") shell.usage(command);
@@ -29,7 +23,7 @@ void instanceCommand(Shell& shell, const Shell::Words& words) {
   const DrawingOptions options = parseDrawingOptions(shell.host(), words, 1, false);
   if (options.firstOption != 2 && options.firstOption != 4) shell.usage("instance");
   Documents& documents = shell.host().documents();
-  Document& document = current(shell);
+  Document& document = shell.currentDocument();
   Pattern* symbol = documents.findPatternNamed(document, words[1], true);
   if (symbol == nullptr) throw CommandError("no symbol named '" + words[1] + "'");
   const HostPoint centre = options.firstOption == 4
@@ -41,7 +35,7 @@ void instanceCommand(Shell& shell, const Shell::Words& words) {
 
 void listPatterns(Shell& shell, bool symbols) {
   Documents& documents = shell.host().documents();
-  Document& document = current(shell);
+  Document& document = shell.currentDocument();
   for (const auto& pattern : document.patterns) {
     if (pattern->symbol != symbols) continue;
     bool private_ = symbols ? !pattern->listed : true;
@@ -57,7 +51,7 @@ void listPatterns(Shell& shell, bool symbols) {
 
 void listSwatches(Shell& shell) {
   Documents& documents = shell.host().documents();
-  for (const auto& swatch : current(shell).swatches) {
+  for (const auto& swatch : shell.currentDocument().swatches) {
     shell.out() << "\"" << documents.swatchName(*swatch) << "\" "
                 << colorJson(documents, swatch->color).dump() << "\n";
   }
