@@ -11,10 +11,13 @@ extern "C" {
 #define CONTEXT_SUITE_NAME "AI Context Suite"
 #define CONTEXT_SUITE_VERSION 3
 
-/* Calls join this table as the plug-in comes to rely on them. */
+/* Application contexts: a plug-in whose code runs outside a message of the host (a palette's
+ * procedures) pushes a context for itself, so that what it does is booked to it, and pops it
+ * when done. Contexts nest; they are popped in the reverse order of their pushes, and popping
+ * another context than the innermost is a misuse. */
 typedef struct ContextSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  HostErr(HOST_API* pushAppContext)(PluginRef plugin, AppContextRef* context);
+  HostErr(HOST_API* popAppContext)(AppContextRef context);
 } ContextSuite;
 
 #ifdef __cplusplus

@@ -11,10 +11,9 @@ extern "C" {
 #define RUNTIME_SUITE_NAME "AI Runtime Suite"
 #define RUNTIME_SUITE_VERSION 8
 
-/* Calls join this table as the plug-in comes to rely on them. */
 typedef struct RuntimeSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* The application's major version number (12 unless the host was started as another). */
+  HostErr(HOST_API* getAppMajorVersion)(int32_t* version);
 } RuntimeSuite;
 
 #ifdef __cplusplus

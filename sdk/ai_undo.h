@@ -11,11 +11,15 @@ extern "C" {
 #define UNDO_SUITE_NAME "AI Undo Suite"
 #define UNDO_SUITE_VERSION 4
 
-/* Calls join this table as the plug-in comes to rely on them. */
+/* Undo steps: each operation of the application is one step. */
 typedef struct UndoSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* Names the current step for the Edit menu: the texts of its undo and redo items, such as
+   * "Undo Make" and "Redo Make". The texts stay pending until the step changes the document.
+   * Texts of more than UNDO_TEXT_MAX characters are cut short. */
+  HostErr(HOST_API* setUndoText)(const char* undoText, const char* redoText);
 } UndoSuite;
+
+#define UNDO_TEXT_MAX 255
 
 #ifdef __cplusplus
 }

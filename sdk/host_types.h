@@ -47,6 +47,7 @@ typedef uint32_t ItemRef;               /* an item of a dialog */
 typedef uint32_t TimerRef;              /* a dialog timer */
 typedef uint32_t EntryRef;              /* a counted reference to a generic dictionary entry */
 typedef uint32_t DictionaryIteratorRef; /* an iterator over a dictionary's keys */
+typedef uint32_t AppContextRef;         /* an application context a plug-in pushed */
 typedef uint32_t ArtStyleRef;           /* an art style, a value shared by art that looks alike */
 
 typedef float HostReal;

@@ -29,6 +29,7 @@ enum class HandleKind : uint32_t {
   Entry,
   DictionaryIterator,
   ArtStyle,
+  AppContext,
 };
 
 inline constexpr uint32_t kHandleKindShift = 27;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "host/core/block_allocator.h"
 #include "host/core/fault_injector.h"
@@ -68,6 +69,13 @@ class Host {
   const BasicSuite* basicSuite() const;
   PluginRef callingPlugin() const;
 
+  // The texts the current undo step goes by, as a plug-in named it.
+  struct UndoTexts {
+    std::string undo;
+    std::string redo;
+  };
+  UndoTexts& pendingUndoTexts() { return pendingUndoTexts_; }
+
   SuiteRegistry& suites() { return suites_; }
   FaultInjector& faults() { return faults_; }
   BlockAllocator& blocks() { return blocks_; }
@@ -93,6 +101,7 @@ class Host {
   std::unique_ptr<Documents> documents_;
   bool started_ = false;
   int operationDepth_ = 0;
+  UndoTexts pendingUndoTexts_;
   uint64_t announcedSelection_ = 0;  // the selection version plug-ins were last told of
 };
 

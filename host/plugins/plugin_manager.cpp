@@ -181,6 +181,22 @@ int PluginManager::unloadIdle() {
   return count;
 }
 
+AppContextRef PluginManager::pushContext(Plugin& plugin) {
+  const AppContextRef context =
+      (static_cast<uint32_t>(HandleKind::AppContext) << kHandleKindShift) |
+      (nextContextSerial_++ & kHandleSerialMask);
+  contexts_.push_back(context);
+  callStack_.push_back(plugin.ref);
+  return context;
+}
+
+bool PluginManager::popContext(AppContextRef context) {
+  if (contexts_.empty() || contexts_.back() != context) return false;
+  contexts_.pop_back();
+  callStack_.pop_back();
+  return true;
+}
+
 HostErr PluginManager::acquireAccess(PluginRef ref, AccessRef* access) {
   if (access == nullptr) return HOST_ERR_BAD_PARAMETER;
   *access = 0;

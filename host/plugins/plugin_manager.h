@@ -58,6 +58,12 @@ class PluginManager {
   // Unloads every library that nothing holds; answers how many were unloaded.
   int unloadIdle();
 
+  // Application contexts: while one is pushed, calls are booked to its plug-in. They nest and
+  // are popped innermost first; popping another answers false and changes nothing.
+  AppContextRef pushContext(Plugin& plugin);
+  bool popContext(AppContextRef context);
+  size_t contextsPushed() const { return contexts_.size(); }
+
   HostErr acquireAccess(PluginRef ref, AccessRef* access);
   HostErr releaseAccess(AccessRef access);
 
@@ -73,6 +79,8 @@ class PluginManager {
   HandleTable<Plugin> refs_{HandleKind::Plugin};
   HandleTable<Plugin> accesses_{HandleKind::Access};
   std::vector<PluginRef> callStack_;
+  std::vector<AppContextRef> contexts_;  // innermost last; each also on the call stack
+  uint32_t nextContextSerial_ = 1;
 };
 
 }  // namespace refhost

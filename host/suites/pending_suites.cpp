@@ -5,13 +5,10 @@
 #include "adm_icon.h"
 #include "adm_list.h"
 #include "adm_tracker.h"
-#include "ai_context.h"
 #include "ai_document.h"
 #include "ai_draw_art.h"
 #include "ai_menu.h"
 #include "ai_paint_style.h"
-#include "ai_runtime.h"
-#include "ai_undo.h"
 #include "ai_url.h"
 #include "as_lib.h"
 #include "host/suites/suite_call.h"
@@ -39,13 +36,10 @@ void registerPendingSuites(SuiteRegistry& registry) {
   offer<AdmListSuite>(registry, ADM_LIST_SUITE_NAME, ADM_LIST_SUITE_VERSION);
   offer<AdmEntrySuite>(registry, ADM_ENTRY_SUITE_NAME, ADM_ENTRY_SUITE_VERSION);
   offer<AdmTrackerSuite>(registry, ADM_TRACKER_SUITE_NAME, ADM_TRACKER_SUITE_VERSION);
-  offer<ContextSuite>(registry, CONTEXT_SUITE_NAME, CONTEXT_SUITE_VERSION);
   offer<DocumentViewSuite>(registry, DOCUMENT_VIEW_SUITE_NAME, DOCUMENT_VIEW_SUITE_VERSION);
   offer<DrawArtSuite>(registry, DRAW_ART_SUITE_NAME, DRAW_ART_SUITE_VERSION);
   offer<MenuSuite>(registry, MENU_SUITE_NAME, MENU_SUITE_VERSION);
   offer<PaintStyleSuite>(registry, PAINT_STYLE_SUITE_NAME, PAINT_STYLE_SUITE_VERSION);
-  offer<RuntimeSuite>(registry, RUNTIME_SUITE_NAME, RUNTIME_SUITE_VERSION);
-  offer<UndoSuite>(registry, UNDO_SUITE_NAME, UNDO_SUITE_VERSION);
   offer<UrlSuite>(registry, URL_SUITE_NAME, URL_SUITE_VERSION);
   offer<AsLibSuite>(registry, AS_LIB_SUITE_NAME, AS_LIB_SUITE_VERSION);
 }

@@ -24,6 +24,7 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerArtStyleSuite(registry);
   registerTransformSuites(registry);
   registerMatchingArtSuite(registry);
+  registerApplicationSuites(registry);
   registerPendingSuites(registry);
 }
 

@@ -32,6 +32,7 @@ void registerSwatchListSuite(SuiteRegistry& registry);
 void registerArtStyleSuite(SuiteRegistry& registry);
 void registerTransformSuites(SuiteRegistry& registry);
 void registerMatchingArtSuite(SuiteRegistry& registry);
+void registerApplicationSuites(SuiteRegistry& registry);
 void registerPendingSuites(SuiteRegistry& registry);
 
 }  // namespace refhost
