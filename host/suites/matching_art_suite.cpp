@@ -43,7 +43,7 @@ HostErr HOST_API getMatchingArt(const MatchingArtSpec* specs, int16_t count, Art
   return guardedCall(kGetMatchingArt, [&](Host& host) {
     resultSlot(matches);
     resultSlot(matchCount);
-    if (count < 0 || (count > 0 && specs == nullptr)) throw misuse("no specifications");
+    if (count < 0 || (count > 0 && specs == nullptr)) throw misuse("no kinds of art asked for");
     const std::vector<MatchingArtSpec> wanted(specs, specs + count);
     const auto found = artOfDocument(host, [&](const Art& art) {
       return std::any_of(wanted.begin(), wanted.end(), [&](const MatchingArtSpec& spec) {
