@@ -1,23 +1,13 @@
 #include "art/walk_policies.h"
 
+#include "art/art_keys.h"
+
 #include "art/document_context.h"
 #include "art/select_tree.h"
 #include "host_errors.h"
 #include "plugin/suite_table.h"
 
 namespace morvellan {
-namespace {
-
-// A dictionary that cannot be had counts as not holding the key.
-bool artKnowsKey(ArtHandle art, const char* key) {
-  DictionaryRef dictionary = 0;
-  if (suite::art->getDictionary(art, &dictionary) != HOST_NO_ERR || dictionary == 0) return false;
-  const bool known = suite::dictionary->isKnown(dictionary, key) != 0;
-  suite::dictionary->release(dictionary);
-  return known;
-}
-
-}  // namespace
 
 HostErr MoveOutPolicy::visit(ArtHandle art) {
   if (deselectFirst && !matched) {

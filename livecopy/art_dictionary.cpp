@@ -35,14 +35,6 @@ HostErr readArtBoolean(ArtHandle art, const char* key, HostBool* flag) {
   return result;
 }
 
-bool artKnowsKey(ArtHandle art, const char* key) {
-  DictionaryRef dictionary = 0;
-  if (suite::art->getDictionary(art, &dictionary) != HOST_NO_ERR || dictionary == 0) return false;
-  const bool known = suite::dictionary->isKnown(dictionary, key) != 0;
-  suite::dictionary->release(dictionary);
-  return known;
-}
-
 bool firstChildKnowsKey(ArtHandle art, const char* key) {
   ArtHandle child = 0;
   if (suite::art->getArtFirstChild(art, &child) != HOST_NO_ERR || child == 0) return false;

@@ -3,6 +3,7 @@
 // alone.
 #pragma once
 
+#include "art/art_keys.h"
 #include "host_types.h"
 
 namespace morvellan {
@@ -12,8 +13,6 @@ HostErr setArtInteger(ArtHandle art, const char* key, int32_t value);
 // Reads a boolean entry into *flag, which the caller presets: a failed read leaves it alone and
 // answers the read's code.
 HostErr readArtBoolean(ArtHandle art, const char* key, HostBool* flag);
-// Whether the art's dictionary can be had and holds the key.
-bool artKnowsKey(ArtHandle art, const char* key);
 // artKnowsKey on the art's first child; false when there is none.
 bool firstChildKnowsKey(ArtHandle art, const char* key);
 

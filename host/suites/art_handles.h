@@ -1,6 +1,8 @@
 // Lookups shared by the document suites: handles to objects, or 'PARM'.
 #pragma once
 
+#include <string>
+
 #include "host/core/host.h"
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
@@ -10,6 +12,14 @@ namespace refhost {
 
 inline Art& artOf(Host& host, ArtHandle handle) {
   return host.documents().art(handle);
+}
+
+// Art of the type; other art is refused ('PARM'), not misused: asking is how a caller finds out
+// what an object is.
+inline Art& artOfType(Host& host, ArtHandle handle, ArtType type, const char* what) {
+  Art& art = artOf(host, handle);
+  if (art.type != type) throw HostError(HOST_ERR_BAD_PARAMETER, std::string("not ") + what);
+  return art;
 }
 
 inline Placement placementOf(int32_t value) {

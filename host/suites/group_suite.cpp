@@ -11,9 +11,7 @@ const CallSite kGetClipped{GROUP_SUITE_NAME, "getGroupClipped"};
 const CallSite kSetClipped{GROUP_SUITE_NAME, "setGroupClipped"};
 
 Art& groupOf(Host& host, ArtHandle handle) {
-  Art& art = artOf(host, handle);
-  if (art.type != ArtType::Group) throw HostError(HOST_ERR_BAD_PARAMETER, "not a group");
-  return art;
+  return artOfType(host, handle, ArtType::Group, "a group");
 }
 
 HostErr HOST_API getGroupClipped(ArtHandle group, HostBool* clipped) {

@@ -18,11 +18,8 @@ const CallSite kSetSegments{PATH_SUITE_NAME, "setPathSegments"};
 const CallSite kGetClosed{PATH_SUITE_NAME, "getPathClosed"};
 const CallSite kSetClosed{PATH_SUITE_NAME, "setPathClosed"};
 
-// Art that is not a path is refused, not misused: asking is how a caller finds out.
 Art& pathOf(Host& host, ArtHandle handle) {
-  Art& art = artOf(host, handle);
-  if (art.type != ArtType::Path) throw HostError(HOST_ERR_BAD_PARAMETER, "not a path");
-  return art;
+  return artOfType(host, handle, ArtType::Path, "a path");
 }
 
 // The segments [index, index + count) of the path; a run outside them is a misuse.

@@ -28,11 +28,8 @@ const CallSite kSetDataRange{PLUGIN_GROUP_SUITE_NAME, "setPluginArtDataRange"};
 const CallSite kIsDirty{PLUGIN_GROUP_SUITE_NAME, "isPluginArtDirty"};
 const CallSite kMarkClean{PLUGIN_GROUP_SUITE_NAME, "markPluginArtClean"};
 
-// Art that is not plug-in art is refused, not misused: asking is how a caller finds out.
 Art& pluginArtOf(Host& host, ArtHandle handle) {
-  Art& art = artOf(host, handle);
-  if (art.type != ArtType::PluginArt) throw HostError(HOST_ERR_BAD_PARAMETER, "not plug-in art");
-  return art;
+  return artOfType(host, handle, ArtType::PluginArt, "plug-in art");
 }
 
 // The bytes [index, index + count) of the art's private data; outside them is a misuse.

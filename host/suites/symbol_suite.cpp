@@ -30,13 +30,8 @@ const CallSite kExpandInstance{SYMBOL_SUITE_NAME, "expandInstance"};
 
 constexpr const char* kNewSymbolName = "New Symbol";
 
-// Art that is not an instance is refused: asking is how a caller finds out.
 Art& instanceOf(Host& host, ArtHandle handle) {
-  Art& art = artOf(host, handle);
-  if (art.type != ArtType::SymbolInstance) {
-    throw HostError(HOST_ERR_BAD_PARAMETER, "not a symbol instance");
-  }
-  return art;
+  return artOfType(host, handle, ArtType::SymbolInstance, "a symbol instance");
 }
 
 HostErr HOST_API newSymbolPattern(ArtHandle art, HostBool listed, PatternHandle* symbol) {
