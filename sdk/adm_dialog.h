@@ -34,6 +34,27 @@ typedef struct AdmDialogSuite {
   HostErr(HOST_API* getItem)(DialogRef dialog, int32_t itemId, ItemRef* item);
   /* The user data given when the dialog was created. */
   HostErr(HOST_API* getUserData)(DialogRef dialog, void** userData);
+
+  /* Creates a floating dialog (style ADM_TABBED_FLOATING_STYLE) from the plug-in's dialog
+   * resource dialogId, hidden, with its own menu item (ADM_DIALOG_MENU_ITEM); calls init, then
+   * stores the dialog in *dialog. The dialog lives until it is destroyed. A missing or damaged
+   * resource: '!Rsc'; another style: 'PARM'; a failing init: its code, and the dialog is
+   * destroyed again (its destroy procedure runs if init set one). */
+  HostErr(HOST_API* create)(PluginRef plugin, const char* name, int32_t dialogId, int32_t style,
+                            AdmDialogInitProc init, void* userData, int32_t options,
+                            DialogRef* dialog);
+  /* Destroys a floating dialog: runs its destroy procedure, then removes it and its items. */
+  HostErr(HOST_API* destroy)(DialogRef dialog);
+  /* Sets the procedure run when the dialog is destroyed; null removes it. */
+  HostErr(HOST_API* setDestroyProc)(DialogRef dialog, AdmDialogDestroyProc proc);
+  /* Shows or hides the dialog. */
+  HostErr(HOST_API* show)(DialogRef dialog, HostBool visible);
+  /* True when the dialog is shown. The user may hide a floating dialog with its close box. */
+  HostBool(HOST_API* isVisible)(DialogRef dialog);
+  /* The dialog's rectangle on the screen, in pixels. */
+  HostErr(HOST_API* getBoundsRect)(DialogRef dialog, HostPixelRect* rect);
+  /* Moves and sizes the dialog. A rectangle with right < left or bottom < top: 'PARM'. */
+  HostErr(HOST_API* setBoundsRect)(DialogRef dialog, const HostPixelRect* rect);
 } AdmDialogSuite;
 
 #ifdef __cplusplus

@@ -11,10 +11,20 @@ extern "C" {
 #define ADM_DIALOG_GROUP_SUITE_NAME "ADM Dialog Group Suite"
 #define ADM_DIALOG_GROUP_SUITE_VERSION 1
 
-/* Calls join this table as the plug-in comes to rely on them. */
+/* Dock groups: the host docks floating dialogs into named groups of palettes. A group name is
+ * 1 to ADM_DIALOG_GROUP_NAME_MAX characters; the position code says where in its group a
+ * dialog sits. Both are the host's values, read back and given again as they were. */
+#define ADM_DIALOG_GROUP_NAME_MAX 255
+
 typedef struct AdmDialogGroupSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* Copies the name of the dialog's dock group into buffer (cut short to size - 1 characters)
+   * and its position code into *positionCode. A null buffer, zero size or null code: 'PARM'. */
+  HostErr(HOST_API* getDialogGroupInfo)(DialogRef dialog, char* groupName, int32_t size,
+                                        int32_t* positionCode);
+  /* Docks the dialog into the group of that name (made if there is none) at the position code.
+   * An empty or overlong name: 'PARM'. */
+  HostErr(HOST_API* setDialogGroupInfo)(DialogRef dialog, const char* groupName,
+                                        int32_t positionCode);
 } AdmDialogGroupSuite;
 
 #ifdef __cplusplus

@@ -11,10 +11,15 @@ extern "C" {
 #define ADM_ICON_SUITE_NAME "ADM Icon Suite"
 #define ADM_ICON_SUITE_VERSION 2
 
-/* Calls join this table as the plug-in comes to rely on them. */
 typedef struct AdmIconSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* Loads the plug-in's icon resource iconId, or the icon named name when name is neither null
+   * nor empty. The icon is the caller's until it destroys it. An icon the plug-in does not
+   * carry: '!Rsc'. */
+  HostErr(HOST_API* getFromResource)(PluginRef plugin, const char* name, int32_t iconId,
+                                     IconRef* icon);
+  HostErr(HOST_API* destroy)(IconRef icon);
+  /* The icon's size in pixels. */
+  HostErr(HOST_API* getSize)(IconRef icon, int32_t* width, int32_t* height);
 } AdmIconSuite;
 
 #ifdef __cplusplus

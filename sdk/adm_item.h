@@ -35,6 +35,45 @@ typedef struct AdmItemSuite {
   /* Copies the item's text into buffer (at most size bytes with the terminator, cut short if
    * longer). A null buffer or zero size: 'PARM'. */
   HostErr(HOST_API* getText)(ItemRef item, char* buffer, int32_t size);
+
+  /* The picture shown while the item is disabled; the same rules as setPictureId. */
+  HostErr(HOST_API* setDisabledPictureId)(ItemRef item, int32_t pictureId,
+                                          const char* resourceName);
+  /* Sets the procedure called on the item's tracked events; null restores the default. */
+  HostErr(HOST_API* setTrackProc)(ItemRef item, AdmItemTrackProc proc);
+  /* What the item does with a tracked event by itself: true when the event completes a click
+   * on an enabled item. */
+  HostBool(HOST_API* defaultTrack)(ItemRef item, TrackerRef tracker);
+  /* Sets the procedure that paints the item; null restores the default drawing. */
+  HostErr(HOST_API* setDrawProc)(ItemRef item, AdmItemDrawProc proc);
+  /* Paints the item as the host would: its frame, its picture (or its disabled picture) and
+   * its text, over what the draw procedure drew. */
+  HostErr(HOST_API* defaultDraw)(ItemRef item, DrawerRef drawer);
+  /* The item's tooltip (NUL-terminated; empty for none). */
+  HostErr(HOST_API* setTipString)(ItemRef item, const char* tip);
+  /* Copies the tooltip into buffer, cut short if longer. A null buffer or zero size: 'PARM'. */
+  HostErr(HOST_API* getTipString)(ItemRef item, char* buffer, int32_t size);
+  /* Whether the tooltip shows when the pointer rests on the item. */
+  HostErr(HOST_API* enableTip)(ItemRef item, HostBool enable);
+  HostErr(HOST_API* enable)(ItemRef item, HostBool enable);
+  HostBool(HOST_API* isEnabled)(ItemRef item);
+  HostErr(HOST_API* show)(ItemRef item, HostBool visible);
+  HostBool(HOST_API* isVisible)(ItemRef item);
+  /* The item's style; its meaning depends on the item's type and is the host's. */
+  HostErr(HOST_API* setItemStyle)(ItemRef item, int32_t style);
+  HostErr(HOST_API* getItemStyle)(ItemRef item, int32_t* style);
+  /* The item's action mask (ADM_ACTION_... bits). */
+  HostErr(HOST_API* setMask)(ItemRef item, uint32_t mask);
+  HostErr(HOST_API* getMask)(ItemRef item, uint32_t* mask);
+  /* Asks the host to paint the item again. */
+  HostErr(HOST_API* invalidate)(ItemRef item);
+  /* The item's rectangle in its dialog, and the same rectangle moved to (0, 0), in which its
+   * draw procedure draws. */
+  HostErr(HOST_API* getBoundsRect)(ItemRef item, HostPixelRect* rect);
+  HostErr(HOST_API* getLocalRect)(ItemRef item, HostPixelRect* rect);
+  /* The list of the dialog's menu item (ADM_DIALOG_MENU_ITEM); 'PARM' for an item without a
+   * list. */
+  HostErr(HOST_API* getList)(ItemRef item, AdmListRef* list);
 } AdmItemSuite;
 
 #ifdef __cplusplus

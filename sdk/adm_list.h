@@ -11,19 +11,29 @@ extern "C" {
 #define ADM_LIST_SUITE_NAME "ADM List Suite"
 #define ADM_LIST_SUITE_VERSION 1
 
-/* Calls join this table as the plug-in comes to rely on them. */
+/* A dialog's menu is a list of entries, numbered from 0. */
 typedef struct AdmListSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* Fills the list from the menu resource menuId of the plug-in that owns the dialog, replacing
+   * its entries. A menu the plug-in does not carry: '!Rsc'. */
+  HostErr(HOST_API* setMenuId)(AdmListRef list, int32_t menuId);
+  HostErr(HOST_API* numberOfEntries)(AdmListRef list, int32_t* count);
+  /* The entry at index; an index out of range: 'PARM' and a null entry. */
+  HostErr(HOST_API* indexEntry)(AdmListRef list, int32_t index, ListEntryRef* entry);
+  /* The entry the user chose last, or a null entry. */
+  HostErr(HOST_API* getActiveEntry)(AdmListRef list, ListEntryRef* entry);
 } AdmListSuite;
 
 #define ADM_ENTRY_SUITE_NAME "ADM Entry Suite"
 #define ADM_ENTRY_SUITE_VERSION 2
 
-/* Calls join this table as the plug-in comes to rely on them. */
 typedef struct AdmEntrySuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  HostErr(HOST_API* getIndex)(ListEntryRef entry, int32_t* index);
+  /* The check mark beside the entry. */
+  HostErr(HOST_API* check)(ListEntryRef entry, HostBool checked);
+  HostBool(HOST_API* isChecked)(ListEntryRef entry);
+  HostErr(HOST_API* setText)(ListEntryRef entry, const char* text);
+  /* Copies the text into buffer, cut short if longer. A null buffer or zero size: 'PARM'. */
+  HostErr(HOST_API* getText)(ListEntryRef entry, char* buffer, int32_t size);
 } AdmEntrySuite;
 
 #ifdef __cplusplus

@@ -11,10 +11,9 @@ extern "C" {
 #define ADM_TRACKER_SUITE_NAME "ADM Tracker Suite"
 #define ADM_TRACKER_SUITE_VERSION 1
 
-/* Calls join this table as the plug-in comes to rely on them. */
 typedef struct AdmTrackerSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* True when the modifier key (an ADM_MODIFIER_... bit) was held during the event. */
+  HostBool(HOST_API* testModifier)(TrackerRef tracker, int32_t modifier);
 } AdmTrackerSuite;
 
 #ifdef __cplusplus

@@ -22,6 +22,27 @@ typedef uint32_t AdmNotifierRef; /* one notification handed to a notify procedur
 /* Item numbers with a meaning of their own in modal dialogs. */
 #define ADM_DEFAULT_ITEM 1
 #define ADM_CANCEL_ITEM 2
+/* The item that stands for a floating dialog's own menu (the palette's flyout menu). */
+#define ADM_DIALOG_MENU_ITEM (-5)
+
+/* Modifier keys a tracker reports. */
+#define ADM_MODIFIER_SHIFT 0x20
+#define ADM_MODIFIER_CTRL 0x40
+#define ADM_MODIFIER_ALT 0x80
+
+/* Bits of an item's action mask: the events the item tracks, and the events that abort a timer
+ * started on it. Bit 0x4 is a press of a mouse button. */
+#define ADM_ACTION_BUTTON_DOWN 0x4
+
+/* Drawer colours, fonts and modes. */
+#define ADM_COLOR_BLACK 0
+#define ADM_COLOR_WHITE 1
+#define ADM_COLOR_FACE 2 /* the palette's background */
+#define ADM_COLOR_SHADOW 3
+#define ADM_COLOR_HIGHLIGHT 4
+#define ADM_FONT_DIALOG 0
+#define ADM_FONT_PALETTE 2
+#define ADM_DRAW_MODE_NORMAL 0
 
 /* Called once when a dialog is created, before it is shown; a non-zero result cancels it. */
 typedef HostErr(HOST_API* AdmDialogInitProc)(DialogRef dialog);
@@ -29,6 +50,13 @@ typedef HostErr(HOST_API* AdmDialogInitProc)(DialogRef dialog);
 typedef HostErr(HOST_API* AdmItemInitProc)(ItemRef item);
 /* Called on every notification of an item (a click, a change of text). */
 typedef void(HOST_API* AdmItemNotifyProc)(ItemRef item, AdmNotifierRef notifier);
+/* Called once when a dialog is destroyed, by its plug-in or by the host. */
+typedef HostErr(HOST_API* AdmDialogDestroyProc)(DialogRef dialog);
+/* Called whenever the item must be painted; the drawer is valid during the call only. */
+typedef void(HOST_API* AdmItemDrawProc)(ItemRef item, DrawerRef drawer);
+/* Called on every event the item tracks (a press, a release); true when the event completes a
+ * click, which then notifies the item. The tracker is valid during the call only. */
+typedef HostBool(HOST_API* AdmItemTrackProc)(ItemRef item, TrackerRef tracker);
 
 #ifdef __cplusplus
 }

@@ -49,6 +49,12 @@ typedef uint32_t EntryRef;              /* a counted reference to a generic dict
 typedef uint32_t DictionaryIteratorRef; /* an iterator over a dictionary's keys */
 typedef uint32_t AppContextRef;         /* an application context a plug-in pushed */
 typedef uint32_t ArtStyleRef;           /* an art style, a value shared by art that looks alike */
+typedef uint32_t AdmListRef;            /* the list of a dialog's menu */
+typedef uint32_t ListEntryRef;          /* an entry of such a list */
+typedef uint32_t IconRef;               /* an icon loaded from a plug-in's resources */
+typedef uint32_t DrawerRef;             /* what a draw procedure draws with, valid during the call */
+typedef uint32_t TrackerRef;            /* a mouse or key event an item tracks, valid during the call */
+typedef uint32_t PortRef;               /* the drawing surface behind a drawer */
 
 typedef float HostReal;
 

@@ -6,6 +6,7 @@
 #include "adm_item.h"
 #include "adm_notifier.h"
 #include "host/plugins/plugin_manager.h"
+#include "host/suites/not_served.h"
 #include "host/suites/suite_call.h"
 #include "host/suites/suite_catalog.h"
 #include "host/ui/dialog_manager.h"
@@ -82,7 +83,9 @@ HostErr HOST_API getUserData(DialogRef dialog, void** userData) {
   });
 }
 
-const AdmDialogSuite kDialogSuite{modal, endModal, setSize, getPluginRef, getItem, getUserData};
+const AdmDialogSuite kDialogSuite{modal,        endModal,   setSize,    getPluginRef, getItem,
+                                  getUserData,  kNotServed, kNotServed, kNotServed,   kNotServed,
+                                  kNotServed,   kNotServed, kNotServed};
 
 const CallSite kCreateItem{ADM_ITEM_SUITE_NAME, "create"};
 const CallSite kSetPictureId{ADM_ITEM_SUITE_NAME, "setPictureId"};
@@ -161,8 +164,11 @@ HostErr HOST_API getText(ItemRef item, char* buffer, int32_t size) {
   });
 }
 
-const AdmItemSuite kItemSuite{createItem, setPictureId, setNotifyProc, defaultNotify,
-                              getDialog,  getId,        setText,       getText};
+const AdmItemSuite kItemSuite{
+    createItem, setPictureId, setNotifyProc, defaultNotify, getDialog,  getId,      setText,
+    getText,    kNotServed,   kNotServed,    kNotServed,    kNotServed, kNotServed, kNotServed,
+    kNotServed, kNotServed,   kNotServed,    kNotServed,    kNotServed, kNotServed, kNotServed,
+    kNotServed, kNotServed,   kNotServed,    kNotServed,    kNotServed, kNotServed, kNotServed};
 
 const CallSite kIsNotifierType{ADM_NOTIFIER_SUITE_NAME, "isNotifierType"};
 const CallSite kNotifierItem{ADM_NOTIFIER_SUITE_NAME, "getItem"};

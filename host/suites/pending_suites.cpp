@@ -11,6 +11,7 @@
 #include "ai_paint_style.h"
 #include "ai_url.h"
 #include "as_lib.h"
+#include "host/suites/not_served.h"
 #include "host/suites/suite_call.h"
 #include "host/suites/suite_catalog.h"
 
@@ -27,17 +28,28 @@ void offer(SuiteRegistry& registry, const char* name, int32_t version) {
   registry.add(name, version, &table);
 }
 
+template <typename Suite, typename... Stubs>
+void offerDeclared(SuiteRegistry& registry, const char* name, int32_t version, Stubs... stubs) {
+  static const Suite table{stubs...};
+  registry.add(name, version, &table);
+}
+
+constexpr const NotServed& x = kNotServed;
+
 }  // namespace
 
 void registerPendingSuites(SuiteRegistry& registry) {
-  offer<AdmDialogGroupSuite>(registry, ADM_DIALOG_GROUP_SUITE_NAME, ADM_DIALOG_GROUP_SUITE_VERSION);
-  offer<AdmDrawerSuite>(registry, ADM_DRAWER_SUITE_NAME, ADM_DRAWER_SUITE_VERSION);
-  offer<AdmIconSuite>(registry, ADM_ICON_SUITE_NAME, ADM_ICON_SUITE_VERSION);
-  offer<AdmListSuite>(registry, ADM_LIST_SUITE_NAME, ADM_LIST_SUITE_VERSION);
-  offer<AdmEntrySuite>(registry, ADM_ENTRY_SUITE_NAME, ADM_ENTRY_SUITE_VERSION);
-  offer<AdmTrackerSuite>(registry, ADM_TRACKER_SUITE_NAME, ADM_TRACKER_SUITE_VERSION);
+  offerDeclared<AdmDialogGroupSuite>(registry, ADM_DIALOG_GROUP_SUITE_NAME,
+                                     ADM_DIALOG_GROUP_SUITE_VERSION, x, x);
+  offerDeclared<AdmDrawerSuite>(registry, ADM_DRAWER_SUITE_NAME, ADM_DRAWER_SUITE_VERSION, x, x,
+                                x, x, x, x, x, x);
+  offerDeclared<AdmIconSuite>(registry, ADM_ICON_SUITE_NAME, ADM_ICON_SUITE_VERSION, x, x, x);
+  offerDeclared<AdmListSuite>(registry, ADM_LIST_SUITE_NAME, ADM_LIST_SUITE_VERSION, x, x, x, x);
+  offerDeclared<AdmEntrySuite>(registry, ADM_ENTRY_SUITE_NAME, ADM_ENTRY_SUITE_VERSION, x, x, x,
+                               x, x);
+  offerDeclared<AdmTrackerSuite>(registry, ADM_TRACKER_SUITE_NAME, ADM_TRACKER_SUITE_VERSION, x);
   offer<DocumentViewSuite>(registry, DOCUMENT_VIEW_SUITE_NAME, DOCUMENT_VIEW_SUITE_VERSION);
-  offer<DrawArtSuite>(registry, DRAW_ART_SUITE_NAME, DRAW_ART_SUITE_VERSION);
+  offerDeclared<DrawArtSuite>(registry, DRAW_ART_SUITE_NAME, DRAW_ART_SUITE_VERSION, x);
   offer<MenuSuite>(registry, MENU_SUITE_NAME, MENU_SUITE_VERSION);
   offer<PaintStyleSuite>(registry, PAINT_STYLE_SUITE_NAME, PAINT_STYLE_SUITE_VERSION);
   offer<UrlSuite>(registry, URL_SUITE_NAME, URL_SUITE_VERSION);
