@@ -52,9 +52,9 @@ typedef uint32_t ArtStyleRef;           /* an art style, a value shared by art t
 typedef uint32_t AdmListRef;            /* the list of a dialog's menu */
 typedef uint32_t ListEntryRef;          /* an entry of such a list */
 typedef uint32_t IconRef;               /* an icon loaded from a plug-in's resources */
-typedef uint32_t DrawerRef;             /* what a draw procedure draws with, valid during the call */
-typedef uint32_t TrackerRef;            /* a mouse or key event an item tracks, valid during the call */
-typedef uint32_t PortRef;               /* the drawing surface behind a drawer */
+typedef uint32_t DrawerRef;  /* what a draw procedure draws with, valid during the call */
+typedef uint32_t TrackerRef; /* a mouse or key event an item tracks, valid during the call */
+typedef uint32_t PortRef;    /* the drawing surface behind a drawer */
 
 typedef float HostReal;
 

@@ -83,9 +83,9 @@ HostErr HOST_API getUserData(DialogRef dialog, void** userData) {
   });
 }
 
-const AdmDialogSuite kDialogSuite{modal,        endModal,   setSize,    getPluginRef, getItem,
-                                  getUserData,  kNotServed, kNotServed, kNotServed,   kNotServed,
-                                  kNotServed,   kNotServed, kNotServed};
+const AdmDialogSuite kDialogSuite{modal,       endModal,   setSize,    getPluginRef, getItem,
+                                  getUserData, kNotServed, kNotServed, kNotServed,   kNotServed,
+                                  kNotServed,  kNotServed, kNotServed};
 
 const CallSite kCreateItem{ADM_ITEM_SUITE_NAME, "create"};
 const CallSite kSetPictureId{ADM_ITEM_SUITE_NAME, "setPictureId"};

@@ -41,12 +41,12 @@ constexpr const NotServed& x = kNotServed;
 void registerPendingSuites(SuiteRegistry& registry) {
   offerDeclared<AdmDialogGroupSuite>(registry, ADM_DIALOG_GROUP_SUITE_NAME,
                                      ADM_DIALOG_GROUP_SUITE_VERSION, x, x);
-  offerDeclared<AdmDrawerSuite>(registry, ADM_DRAWER_SUITE_NAME, ADM_DRAWER_SUITE_VERSION, x, x,
-                                x, x, x, x, x, x);
+  offerDeclared<AdmDrawerSuite>(registry, ADM_DRAWER_SUITE_NAME, ADM_DRAWER_SUITE_VERSION, x, x, x,
+                                x, x, x, x, x);
   offerDeclared<AdmIconSuite>(registry, ADM_ICON_SUITE_NAME, ADM_ICON_SUITE_VERSION, x, x, x);
   offerDeclared<AdmListSuite>(registry, ADM_LIST_SUITE_NAME, ADM_LIST_SUITE_VERSION, x, x, x, x);
-  offerDeclared<AdmEntrySuite>(registry, ADM_ENTRY_SUITE_NAME, ADM_ENTRY_SUITE_VERSION, x, x, x,
-                               x, x);
+  offerDeclared<AdmEntrySuite>(registry, ADM_ENTRY_SUITE_NAME, ADM_ENTRY_SUITE_VERSION, x, x, x, x,
+                               x);
   offerDeclared<AdmTrackerSuite>(registry, ADM_TRACKER_SUITE_NAME, ADM_TRACKER_SUITE_VERSION, x);
   offer<DocumentViewSuite>(registry, DOCUMENT_VIEW_SUITE_NAME, DOCUMENT_VIEW_SUITE_VERSION);
   offerDeclared<DrawArtSuite>(registry, DRAW_ART_SUITE_NAME, DRAW_ART_SUITE_VERSION, x);
