@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 
+#include "tools/rescomp/file_bytes.h"
 #include "tools/rescomp/manifest_error.h"
 
 namespace rescomp {
@@ -83,13 +82,7 @@ std::vector<std::byte> dibFromBitmapFile(std::span<const std::byte> file) {
 }
 
 std::vector<std::byte> readBitmapFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ManifestError(path.string() + ": cannot be read");
-  std::vector<std::byte> file;
-  for (auto it = std::istreambuf_iterator<char>(in); it != std::istreambuf_iterator<char>(); ++it) {
-    file.push_back(static_cast<std::byte>(*it));
-  }
-  if (in.bad()) throw ManifestError(path.string() + ": cannot be read");
+  std::vector<std::byte> file = readFileBytes(path);
   try {
     return dibFromBitmapFile(file);
   } catch (const ManifestError& e) {

@@ -4,8 +4,11 @@
 
 #include "tools/rescomp/bitmap_file.h"
 #include "tools/rescomp/dialog.h"
+#include "tools/rescomp/icon_names.h"
 #include "tools/rescomp/json_fields.h"
 #include "tools/rescomp/manifest_error.h"
+#include "tools/rescomp/menu.h"
+#include "tools/rescomp/png_file.h"
 #include "tools/rescomp/property_list.h"
 #include "tools/rescomp/string_list.h"
 
@@ -42,7 +45,7 @@ void forEach(const Fields& manifest, std::string_view key, Encode encode) {
 }  // namespace
 
 Compilation compileManifest(const nlohmann::json& manifest, const CompileOptions& options) {
-  Fields top(manifest, "", {"pipl", "dialogs", "stringLists", "bitmaps"});
+  Fields top(manifest, "", {"pipl", "dialogs", "stringLists", "bitmaps", "icons", "menus"});
   Compilation result;
   std::vector<Resource> resources;
 
@@ -53,16 +56,29 @@ Compilation compileManifest(const nlohmann::json& manifest, const CompileOptions
   forEach(top, "stringLists", [&](const Json& list, const std::string& path) {
     for (Resource& r : encodeStringList(list, path)) resources.push_back(std::move(r));
   });
-  forEach(top, "bitmaps", [&](const Json& b, const std::string& path) {
-    Fields bitmap(b, path, {"id", "path"});
-    int32_t id = bitmap.int32("id");
-    fs::path file = locate(bitmap.string("path"), options, bitmap.pathOf("path"));
+  // Files named by the manifest, converted by read; errors name the field of the file.
+  auto fileResource = [&](const Fields& f, ResourceType type, auto read) {
+    int32_t id = f.int32("id");
+    fs::path file = locate(f.string("path"), options, f.pathOf("path"));
     result.inputs.push_back(file);
     try {
-      resources.push_back(Resource{kBitmapType, id, readBitmapFile(file), path});
+      resources.push_back(Resource{type, id, read(file), f.path()});
     } catch (const ManifestError& e) {
-      fail(bitmap.pathOf("path"), e.what());
+      fail(f.pathOf("path"), e.what());
     }
+    return id;
+  };
+  forEach(top, "bitmaps", [&](const Json& b, const std::string& path) {
+    fileResource(Fields(b, path, {"id", "path"}), kBitmapType, readBitmapFile);
+  });
+  IconNames iconNames;
+  forEach(top, "icons", [&](const Json& i, const std::string& path) {
+    Fields icon(i, path, {"id", "name", "path"});
+    int32_t id = fileResource(icon, kIconType, readIconFile);
+    if (icon.has("name")) resources.push_back(iconNames.add(icon, id));
+  });
+  forEach(top, "menus", [&](const Json& m, const std::string& path) {
+    resources.push_back(encodeMenu(m, path));
   });
 
   result.table = buildResourceTable(std::move(resources));

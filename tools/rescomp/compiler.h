@@ -23,8 +23,9 @@ struct Compilation {
   std::vector<std::filesystem::path> inputs;  // every file read, for build dependencies
 };
 
-// Top-level manifest fields, all optional: "pipl" (one property list), "dialogs", "stringLists"
-// and "bitmaps" ({"id": 16905, "path": "picture.bmp"}). Throws ManifestError.
+// Top-level manifest fields, all optional: "pipl" (one property list), "dialogs", "stringLists",
+// "bitmaps" ({"id": 16905, "path": "picture.bmp"}), "icons" ({"id": 5100, "name": "ICON_NAME",
+// "path": "icon.png"}, the name optional) and "menus". Throws ManifestError.
 Compilation compileManifest(const nlohmann::json& manifest, const CompileOptions& options);
 
 // Reads the manifest file itself too; the base folder is the manifest's folder.

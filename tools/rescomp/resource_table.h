@@ -17,6 +17,9 @@ inline constexpr ResourceType kPropertyListType{'P', 'I', 'P', 'L'};
 inline constexpr ResourceType kDialogType{'D', 'L', 'O', 'G'};
 inline constexpr ResourceType kStringType{'S', 'T', 'R', ' '};
 inline constexpr ResourceType kBitmapType{'B', 'M', 'P', ' '};
+inline constexpr ResourceType kIconType{'I', 'C', 'O', 'N'};
+inline constexpr ResourceType kIconNameType{'I', 'C', 'N', 'M'};
+inline constexpr ResourceType kMenuType{'M', 'E', 'N', 'U'};
 
 inline constexpr uint32_t kTableVersion = 1;
 inline constexpr uint32_t kLanguageEnglishUS = 1033;
