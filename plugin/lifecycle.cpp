@@ -21,7 +21,11 @@ HostErr startupPlugin(HostMessage* message) {
 }
 
 HostErr shutdownPlugin(HostMessage* message, bool free) {
-  // The palette joins here: when it exists it is destroyed first, saving its placement.
+  // The palette goes first: destroying it saves its placement and gives back its suites.
+  if (gGlobals != nullptr && gGlobals->paletteDialog != 0) {
+    suite::admDialog->destroy(gGlobals->paletteDialog);
+    gGlobals->paletteDialog = 0;
+  }
   // Acquired on its own, whatever the use count says: the record must be freed even when the
   // table is held elsewhere.
   const void* table = nullptr;

@@ -1,5 +1,7 @@
 #include "plugin/notifications.h"
 
+#include "palette/palette_state.h"
+#include "palette/palette_window.h"
 #include "plugin/globals.h"
 #include "plugin/host_codes.h"
 #include "plugin/registration.h"
@@ -21,11 +23,10 @@ void findSiblingClass() {
 
 HostErr handleNotifier(NotifierMessage* message) {
   if (message->notifier == gGlobals->appStartedNotifier) {
-    // The palette is created here, before the sibling lookup, once it exists.
+    createPalette(message->d.self);
     findSiblingClass();
   } else if (message->notifier == gGlobals->selectionChangedNotifier) {
-    // The palette's state update runs here once the palette exists; without it there is
-    // nothing to refresh.
+    if (gGlobals->paletteDialog != 0) refreshPaletteState();
   }
   return HOST_NO_ERR;
 }
