@@ -2,6 +2,8 @@
 //   Draws an icon from its SVG source at the pixel size the SVG declares, transparent around it.
 // icon_raster --sheet sheet.png manifest.json [search dir]...
 //   Draws a contact sheet of the manifest's icons, for people to look at the artwork.
+#include <cairo.h>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -31,8 +33,13 @@ int main(int argc, char** argv) {
   try {
     if (sheet) {
       std::vector<fs::path> searchDirs(argv + 4, argv + argc);
-      auto icons = iconraster::readManifestIcons(argv[3], searchDirs);
-      iconraster::writePng(iconraster::drawContactSheet(icons).get(), argv[2]);
+      {
+        auto icons = iconraster::readManifestIcons(argv[3], searchDirs);
+        iconraster::writePng(iconraster::drawContactSheet(icons).get(), argv[2]);
+      }
+      // The labels' fonts stay cached in cairo until told otherwise; leak checkers would
+      // report them.
+      cairo_debug_reset_static_data();
     } else {
       iconraster::writePng(iconraster::drawSvgIcon(argv[1]).get(), argv[2]);
     }

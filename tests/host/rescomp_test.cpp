@@ -1,11 +1,12 @@
 // The resource compiler: what it writes for each kind of resource, and how it refuses bad
-// manifests and bad bitmap files.
+// manifests and bad bitmap and icon files.
 #include "tools/rescomp/compiler.h"
 
 #include "host/plugins/bitmap_resource.h"
 #include "host/plugins/plugin_property_list.h"
 #include "host/plugins/resource_file.h"
 #include "host_types.h"
+#include "icon_test_images.h"
 #include "resource_test_support.h"
 #include "tools/rescomp/manifest_error.h"
 
@@ -115,11 +116,45 @@ TEST(Rescomp, RelativeFilesAreSearchedAfterTheManifestFolder) {
   EXPECT_NE(message.find("bitmaps[0].path: picture.bmp not found"), std::string::npos) << message;
 }
 
+TEST(Rescomp, IconsKeepTheirFileBytesAndNamedIconsGetANameResource) {
+  restest::TempDir dir;
+  const std::vector<std::byte> logo = restest::pngOf(198, 18);
+  const std::vector<std::byte> tab = restest::pngOf(23, 23);
+  dir.write("logo.png", logo);
+  dir.write("tab.png", tab);
+  ResourceFile file = ResourceFile::fromBlob(restest::compile(R"({"icons": [
+      {"id": 5043, "path": "logo.png"},
+      {"id": 5100, "name": "ID_DIALOG_ICON", "path": "tab.png"}]})",
+                                                              dir.path()));
+
+  auto asVector = [](std::span<const std::byte> data) {
+    return std::vector<std::byte>(data.begin(), data.end());
+  };
+  EXPECT_EQ(asVector(file.require(kIconResource, 5043)), logo);
+  EXPECT_EQ(asVector(file.require(kIconResource, 5100)), tab);
+  EXPECT_EQ(asVector(file.require({'I', 'C', 'N', 'M'}, 5100)), bytes("ID_DIALOG_ICON"sv));
+  EXPECT_FALSE(file.find({'I', 'C', 'N', 'M'}, 5043));
+  EXPECT_EQ(file.entries().size(), 3u);
+}
+
+TEST(Rescomp, MenuIsTitleThenCountedEntries) {
+  ResourceFile file = ResourceFile::fromBlob(restest::compile(R"({"menus": [
+      {"id": 700, "title": "Dialog List", "entries": [
+        {"command": 0, "text": "Show Clipped"}, {"command": -2, "text": "\u00e9"}]}]})"));
+  auto data = file.require(kMenuResource, 700);
+  EXPECT_EQ(std::vector<std::byte>(data.begin(), data.end()),
+            bytes("\x0b\0Dialog List"                    // title
+                  "\x02\0\0\0"                           // two entries
+                  "\0\0\0\0\x0c\0Show Clipped"           // command 0
+                  "\xfe\xff\xff\xff\x02\0\xc3\xa9"sv));  // command -2, UTF-8 text
+}
+
 struct BadInput {
   const char* name;
-  const char* manifest;
+  std::string manifest;
   const char* expected;
   std::vector<std::byte> bitmap = {};  // written as picture.bmp beside the manifest
+  std::vector<std::byte> icon = {};    // written as icon.png beside the manifest
 };
 
 class BadManifest : public ::testing::TestWithParam<BadInput> {};
@@ -127,6 +162,7 @@ class BadManifest : public ::testing::TestWithParam<BadInput> {};
 TEST_P(BadManifest, IsRefusedWithTheFieldAndTheReason) {
   restest::TempDir dir;
   if (!GetParam().bitmap.empty()) dir.write("picture.bmp", GetParam().bitmap);
+  if (!GetParam().icon.empty()) dir.write("icon.png", GetParam().icon);
   dir.write("manifest.json", bytes(GetParam().manifest));
   std::string message;
   try {
@@ -146,6 +182,30 @@ std::vector<std::byte> withByte(std::vector<std::byte> data, size_t at, int valu
 
 const std::vector<std::byte> kGoodBmp = bmpFile(40, kPixels, 3, 2);
 constexpr const char* kBitmapManifest = R"({"bitmaps": [{"id": 1, "path": "picture.bmp"}]})";
+
+const std::vector<std::byte> kGoodPng = restest::pngOf(3, 2);
+constexpr const char* kIconManifest = R"({"icons": [{"id": 1, "path": "icon.png"}]})";
+
+// The PNG with one byte changed: the IHDR chunk lies at 8, its type at 12 and its CRC at 29.
+std::vector<std::byte> pngWithByte(size_t at, int value) {
+  return withByte(kGoodPng, at, value);
+}
+
+// An icon manifest with one more field in the icon, e.g. a name.
+std::string namedIcon(const std::string& name) {
+  return R"({"icons": [{"id": 1, "path": "icon.png", "name": )" + name + "}]}";
+}
+
+// A menu manifest with the given title and entries.
+std::string menu(const std::string& title, const std::string& entries) {
+  return R"({"menus": [{"id": 700, "title": )" + title + R"(, "entries": [)" + entries + "]}]}";
+}
+
+std::string repeated(const std::string& text, int count, const std::string& separator = "") {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += (i ? separator : "") + text;
+  return out;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rescomp, BadManifest,
@@ -220,7 +280,96 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"TruncatedBitmap", kBitmapManifest, "pixel data is truncated",
                  std::vector<std::byte>(kGoodBmp.begin(), kGoodBmp.end() - 1)},
         BadInput{"PixelsInsideHeaders", kBitmapManifest, "pixel data overlaps the headers",
-                 withByte(kGoodBmp, 10, 20)}),
+                 withByte(kGoodBmp, 10, 20)},
+        BadInput{"IconWithoutPath", R"({"icons": [{"id": 1, "name": "A"}]})",
+                 "icons[0].path: missing"},
+        BadInput{"MissingIcon", kIconManifest, "icons[0].path: icon.png not found"},
+        BadInput{"IconNotAPng", kIconManifest, "icon.png: not a PNG file", {}, kGoodBmp},
+        BadInput{"IconTruncated",
+                 kIconManifest,
+                 "truncated",
+                 {},
+                 std::vector<std::byte>(kGoodPng.begin(), kGoodPng.end() - 13)},
+        BadInput{"IconAfterItsEnd",
+                 kIconManifest,
+                 "unexpected bytes after IEND",
+                 {},
+                 [] {
+                   auto png = kGoodPng;
+                   png.push_back(std::byte{0});
+                   return png;
+                 }()},
+        BadInput{"IconHeaderNotFirst",
+                 kIconManifest,
+                 "IHDR must be the first chunk",
+                 {},
+                 pngWithByte(12, 'i')},
+        BadInput{"IconDamaged",
+                 kIconManifest,
+                 "the CRC of chunk IHDR does not match",
+                 {},
+                 pngWithByte(29, 0)},
+        BadInput{"IconTooLarge",
+                 kIconManifest,
+                 "bad size 4097 x 1 (1 to 4096 pixels a side)",
+                 {},
+                 restest::pngOf(4097, 1)},
+        BadInput{"SameIconIdTwice",
+                 R"({"icons": [{"id": 1, "path": "icon.png"},
+                    {"id": 1, "path": "icon.png"}]})",
+                 "'ICON' 1 is declared twice: by icons[0] and by icons[1]",
+                 {},
+                 kGoodPng},
+        BadInput{"SameIconNameTwice",
+                 R"({"icons": [{"id": 1, "path": "icon.png", "name": "A"},
+                    {"id": 2, "path": "icon.png", "name": "A"}]})",
+                 "icons[1].name: \"A\" is already the name of icons[0]",
+                 {},
+                 kGoodPng},
+        BadInput{"EmptyIconName",
+                 namedIcon(R"("")"),
+                 "icons[0].name: \"\" is not a name of 1 to 63 printable ASCII characters",
+                 {},
+                 kGoodPng},
+        BadInput{"IconNameTooLong",
+                 namedIcon('"' + repeated("N", 64) + '"'),
+                 "is not a name of 1 to 63",
+                 {},
+                 kGoodPng},
+        BadInput{"IconNameWithATab",
+                 namedIcon(R"("TAB\tICON")"),
+                 "is not a name of 1 to 63",
+                 {},
+                 kGoodPng},
+        BadInput{"IconNameNotAscii",
+                 namedIcon(R"("Ic\u00f4ne")"),
+                 "is not a name of 1 to 63",
+                 {},
+                 kGoodPng},
+        BadInput{
+            "IconNameNotAString", namedIcon("5"), "icons[0].name: expected a string", {}, kGoodPng},
+        BadInput{"UnknownIconField",
+                 R"({"icons": [{"id": 1, "path": "icon.png", "size": 3}]})",
+                 "icons[0].size: unknown field",
+                 {},
+                 kGoodPng},
+        BadInput{"MenuWithoutEntries", R"({"menus": [{"id": 700, "title": "T"}]})",
+                 "menus[0].entries: missing"},
+        BadInput{"MenuTitleTooLong", menu('"' + repeated("t", 256) + '"', ""),
+                 "menus[0].title: 256 bytes; at most 255 are allowed"},
+        BadInput{"MenuTextTooLong",
+                 menu(R"("T")", R"({"command": 0, "text": ")" + repeated(R"(\u00e9)", 128) + "\"}"),
+                 "menus[0].entries[0].text: 256 bytes; at most 255 are allowed"},
+        BadInput{"MenuEntryWithoutCommand", menu(R"("T")", R"({"text": "Show Clipped"})"),
+                 "menus[0].entries[0].command: missing"},
+        BadInput{"MenuCommandNotAnInteger", menu(R"("T")", R"({"command": 0.5, "text": ""})"),
+                 "menus[0].entries[0].command: expected an integer"},
+        BadInput{"MenuTooLong",
+                 menu(R"("T")", repeated(R"({"command": 0, "text": ""})", 1025, ",")),
+                 "menus[0].entries: 1025 entries; at most 1024 are allowed"},
+        BadInput{"SameMenuTwice", R"({"menus": [{"id": 700, "title": "A", "entries": []},
+                    {"id": 700, "title": "B", "entries": []}]})",
+                 "'MENU' 700 is declared twice: by menus[0] and by menus[1]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Resources read from a real library file: the plug-in's resources compiled into a library by the
-// build, as built and stripped; and files that hold no readable resources.
+// build, as built and stripped (its dialogs, strings, pictures, menu and icons); and files that
+// hold no readable resources.
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +9,8 @@
 
 #include "host/plugins/bitmap_resource.h"
 #include "host/plugins/dialog_resource.h"
+#include "host/plugins/icon_resource.h"
+#include "host/plugins/menu_resource.h"
 #include "host/plugins/plugin_property_list.h"
 #include "host/plugins/resource_file.h"
 #include "host_types.h"
@@ -120,6 +123,94 @@ TEST_P(PluginResources, AboutPicture) {
     for (int32_t x = 0; x < picture.width; x += 7) colours.insert(picture.pixel(x, y));
   }
   EXPECT_GT(colours.size(), 8u);
+}
+
+TEST_P(PluginResources, PaletteDialogIsEmptyAndOfThePaletteSize) {
+  DialogResource d = loadDialogResource(file_, 26100);
+  EXPECT_EQ(d.caption, "Morvellan");
+  EXPECT_EQ(d.fontName, "MS Sans Serif");
+  EXPECT_EQ(d.fontSize, 8);
+  EXPECT_TRUE(d.items.empty());
+  // Dialog units become pixels at 6/4 across and 13/8 down; the palette is 212 by 161 pixels.
+  EXPECT_NEAR(d.width * 6 / 4, 212, 2);
+  EXPECT_NEAR(d.height * 13 / 8, 161, 2);
+}
+
+TEST_P(PluginResources, PaletteMenuShowsClipped) {
+  MenuResource menu = loadMenuResource(file_, 700);
+  EXPECT_EQ(menu.title, "Dialog List");
+  ASSERT_EQ(menu.entries.size(), 1u);
+  EXPECT_EQ(menu.entries[0].command, 0);
+  EXPECT_EQ(menu.entries[0].text, "Show Clipped");
+}
+
+uint8_t alphaOf(uint32_t pixel) {
+  return static_cast<uint8_t>(pixel >> 24);
+}
+
+// The opaque colours of an icon.
+std::set<uint32_t> opaqueColours(const IconImage& icon) {
+  std::set<uint32_t> colours;
+  for (uint32_t p : icon.pixels) {
+    if (alphaOf(p) == 0xff) colours.insert(p);
+  }
+  return colours;
+}
+
+// How far a colour is from grey: its largest channel less its smallest.
+int colourfulness(uint32_t pixel) {
+  int r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
+  return std::max({r, g, b}) - std::min({r, g, b});
+}
+
+struct PaletteIcon {
+  int32_t id;
+  int32_t width;
+  int32_t height;
+  bool greyed = false;  // a disabled state, drawn without colour
+};
+
+const std::vector<PaletteIcon> kPaletteIcons{
+    {5043, 198, 18}, {5044, 32, 32},       {5045, 12, 12}, {5048, 15, 24}, {5049, 15, 24},
+    {5050, 12, 12},  {5051, 12, 12},       {5052, 26, 17}, {5054, 26, 17}, {5055, 26, 17, true},
+    {5056, 15, 24},  {5057, 15, 24, true}, {5100, 23, 23}, {5101, 23, 23},
+};
+
+TEST_P(PluginResources, PaletteIconsHaveTheirSizesAndArtwork) {
+  for (const PaletteIcon& expected : kPaletteIcons) {
+    SCOPED_TRACE(expected.id);
+    IconImage icon = loadIconResource(file_, expected.id);
+    EXPECT_EQ((std::array{icon.width, icon.height}), (std::array{expected.width, expected.height}));
+    EXPECT_GT(opaqueColours(icon).size(), 1u) << "blank";
+    int mostColourful = 0;
+    for (uint32_t p : icon.pixels) {
+      if (alphaOf(p) == 0xff) mostColourful = std::max(mostColourful, colourfulness(p));
+    }
+    if (expected.greyed) {
+      EXPECT_LT(mostColourful, 24);
+    }
+  }
+  // Each state of a button looks different from the others.
+  for (auto [a, b] : {std::pair{5048, 5049},
+                      {5052, 5054},
+                      {5052, 5055},
+                      {5054, 5055},
+                      {5056, 5057},
+                      {5100, 5101}}) {
+    EXPECT_NE(loadIconResource(file_, a).pixels, loadIconResource(file_, b).pixels) << a << b;
+  }
+}
+
+TEST_P(PluginResources, PaletteTabIconsAreFoundByName) {
+  EXPECT_EQ(findIconByName(file_, "ID_DIALOG_ICON"), 5100);
+  EXPECT_EQ(findIconByName(file_, "ID_DIALOG_ICON_ROLLOVER"), 5101);
+  // The highlighted tab stands out in colour from the tab at rest.
+  auto colourOf = [](const IconImage& icon) {
+    int most = 0;
+    for (uint32_t p : icon.pixels) most = std::max(most, colourfulness(p));
+    return most;
+  };
+  EXPECT_GT(colourOf(loadIconResource(file_, 5101)), colourOf(loadIconResource(file_, 5100)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ResourceLibrary, PluginResources, ::testing::Values("", ".stripped"),

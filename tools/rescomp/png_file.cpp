@@ -107,14 +107,14 @@ PngSize checkPngFile(std::span<const std::byte> file) {
       bad("truncated: a chunk of " + std::to_string(length) + " bytes runs past the end");
     }
     if (!isChunkType(type)) bad("damaged chunk type at byte " + std::to_string(at + 4));
+    std::string_view name = typeOf(type);
+    if (first != (name == "IHDR")) bad("IHDR must be the first chunk, and only that");
     std::span<const std::byte> data = file.subspan(at + 8, length);
     if (crc32(file.subspan(at + 4, length + 4)) != readU32(file, at + 8 + length)) {
-      bad("the CRC of chunk " + std::string(typeOf(type)) + " does not match");
+      bad("the CRC of chunk " + std::string(name) + " does not match");
     }
     at += 12 + size_t{length};
 
-    std::string_view name = typeOf(type);
-    if (first != (name == "IHDR")) bad("IHDR must be the first chunk, and only that");
     if (name == "IHDR") {
       if (length != kHeaderLength) bad("IHDR of " + std::to_string(length) + " bytes");
       size = checkHeader(data);
