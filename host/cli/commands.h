@@ -14,5 +14,6 @@ void addSelectionCommands(Shell& shell);
 void addDialogCommands(Shell& shell);
 void addFileCommands(Shell& shell);
 void addFaultCommands(Shell& shell);
+void addMenuCommands(Shell& shell);
 
 }  // namespace refhost

@@ -23,6 +23,7 @@ Shell::Shell(Host& host, std::ostream& out, std::ostream& err)
   addDialogCommands(*this);
   addFileCommands(*this);
   addFaultCommands(*this);
+  addMenuCommands(*this);
   add("help", "help", "list the commands", [this](const Words&) { listCommands(); });
   shownPrinted_ = host_.dialogs().shown().size();
 }

@@ -4,6 +4,7 @@
 
 #include "ai_notifier.h"
 #include "host/document/documents.h"
+#include "host/menus/menus.h"
 #include "host/plugins/notifiers.h"
 #include "host/plugins/plugin_classes.h"
 #include "host/plugins/plugin_manager.h"
@@ -26,11 +27,13 @@ Host::Host(Options options) : options_(std::move(options)) {
   notifiers_ = std::make_unique<Notifiers>(*plugins_);
   dialogs_ = std::make_unique<DialogManager>(*plugins_);
   documents_ = std::make_unique<Documents>();
+  menus_ = std::make_unique<Menus>();
   if (!options_.pluginFolder.empty()) plugins_->scan(options_.pluginFolder);
 }
 
 Host::~Host() {
   shutdown();
+  menus_.reset();
   documents_.reset();
   dialogs_.reset();
   notifiers_.reset();
@@ -77,6 +80,7 @@ void Host::shutdown() {
   for (const auto& plugin : plugins_->plugins()) {
     plugins_->shutdown(*plugin);
     notifiers_->removeAllOf(plugin->ref);
+    menus_->removeAllOf(plugin->ref);
   }
   for (const auto& plugin : plugins_->plugins()) plugins_->unload(*plugin);
 }

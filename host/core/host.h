@@ -21,6 +21,7 @@ class PluginClasses;
 class Notifiers;
 class DialogManager;
 class Documents;
+class Menus;
 
 class Host {
  public:
@@ -86,6 +87,7 @@ class Host {
   Notifiers& notifiers() { return *notifiers_; }
   DialogManager& dialogs() { return *dialogs_; }
   Documents& documents() { return *documents_; }
+  Menus& menus() { return *menus_; }
 
  private:
   Options options_;
@@ -99,6 +101,7 @@ class Host {
   std::unique_ptr<Notifiers> notifiers_;
   std::unique_ptr<DialogManager> dialogs_;
   std::unique_ptr<Documents> documents_;
+  std::unique_ptr<Menus> menus_;
   bool started_ = false;
   int operationDepth_ = 0;
   UndoTexts pendingUndoTexts_;

@@ -7,7 +7,6 @@
 #include "adm_tracker.h"
 #include "ai_document.h"
 #include "ai_draw_art.h"
-#include "ai_menu.h"
 #include "ai_paint_style.h"
 #include "ai_url.h"
 #include "as_lib.h"
@@ -50,7 +49,6 @@ void registerPendingSuites(SuiteRegistry& registry) {
   offerDeclared<AdmTrackerSuite>(registry, ADM_TRACKER_SUITE_NAME, ADM_TRACKER_SUITE_VERSION, x);
   offer<DocumentViewSuite>(registry, DOCUMENT_VIEW_SUITE_NAME, DOCUMENT_VIEW_SUITE_VERSION);
   offerDeclared<DrawArtSuite>(registry, DRAW_ART_SUITE_NAME, DRAW_ART_SUITE_VERSION, x);
-  offer<MenuSuite>(registry, MENU_SUITE_NAME, MENU_SUITE_VERSION);
   offer<PaintStyleSuite>(registry, PAINT_STYLE_SUITE_NAME, PAINT_STYLE_SUITE_VERSION);
   offer<UrlSuite>(registry, URL_SUITE_NAME, URL_SUITE_VERSION);
   offer<AsLibSuite>(registry, AS_LIB_SUITE_NAME, AS_LIB_SUITE_VERSION);

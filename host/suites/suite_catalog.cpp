@@ -25,6 +25,7 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerTransformSuites(registry);
   registerMatchingArtSuite(registry);
   registerApplicationSuites(registry);
+  registerMenuSuite(registry);
   registerPendingSuites(registry);
 }
 

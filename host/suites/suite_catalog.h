@@ -33,6 +33,7 @@ void registerArtStyleSuite(SuiteRegistry& registry);
 void registerTransformSuites(SuiteRegistry& registry);
 void registerMatchingArtSuite(SuiteRegistry& registry);
 void registerApplicationSuites(SuiteRegistry& registry);
+void registerMenuSuite(SuiteRegistry& registry);
 void registerPendingSuites(SuiteRegistry& registry);
 
 }  // namespace refhost
