@@ -22,10 +22,14 @@ typedef struct DocumentSuite {
 #define DOCUMENT_VIEW_SUITE_NAME "AI Document View Suite"
 #define DOCUMENT_VIEW_SUITE_VERSION 8
 
-/* Calls join this table as the plug-in comes to rely on them. */
+/* The view of the current document: the point of the document, in document points, that lies
+ * at the centre of the window. A new document's view is centred on its page. */
 typedef struct DocumentViewSuite {
-  /* Answers '!Imp'. Holds the table's place until its first real call. */
-  HostErr(HOST_API* reserved)(void);
+  /* 'PARM' when no document is open. */
+  HostErr(HOST_API* getDocumentViewCenter)(HostPoint* center);
+  /* Scrolls the view so that the point lies at its centre; a point that is not finite is
+   * refused ('PARM'). The view is not part of the document's undo history. */
+  HostErr(HOST_API* setDocumentViewCenter)(const HostPoint* center);
 } DocumentViewSuite;
 
 #ifdef __cplusplus

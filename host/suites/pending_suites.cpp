@@ -5,7 +5,6 @@
 #include "adm_icon.h"
 #include "adm_list.h"
 #include "adm_tracker.h"
-#include "ai_document.h"
 #include "ai_draw_art.h"
 #include "ai_paint_style.h"
 #include "ai_url.h"
@@ -47,7 +46,6 @@ void registerPendingSuites(SuiteRegistry& registry) {
   offerDeclared<AdmEntrySuite>(registry, ADM_ENTRY_SUITE_NAME, ADM_ENTRY_SUITE_VERSION, x, x, x, x,
                                x);
   offerDeclared<AdmTrackerSuite>(registry, ADM_TRACKER_SUITE_NAME, ADM_TRACKER_SUITE_VERSION, x);
-  offer<DocumentViewSuite>(registry, DOCUMENT_VIEW_SUITE_NAME, DOCUMENT_VIEW_SUITE_VERSION);
   offerDeclared<DrawArtSuite>(registry, DRAW_ART_SUITE_NAME, DRAW_ART_SUITE_VERSION, x);
   offer<PaintStyleSuite>(registry, PAINT_STYLE_SUITE_NAME, PAINT_STYLE_SUITE_VERSION);
   offer<UrlSuite>(registry, URL_SUITE_NAME, URL_SUITE_VERSION);

@@ -26,6 +26,7 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerMatchingArtSuite(registry);
   registerApplicationSuites(registry);
   registerMenuSuite(registry);
+  registerDocumentViewSuite(registry);
   registerPendingSuites(registry);
 }
 

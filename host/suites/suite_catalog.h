@@ -34,6 +34,7 @@ void registerTransformSuites(SuiteRegistry& registry);
 void registerMatchingArtSuite(SuiteRegistry& registry);
 void registerApplicationSuites(SuiteRegistry& registry);
 void registerMenuSuite(SuiteRegistry& registry);
+void registerDocumentViewSuite(SuiteRegistry& registry);
 void registerPendingSuites(SuiteRegistry& registry);
 
 }  // namespace refhost
