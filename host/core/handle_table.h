@@ -30,6 +30,12 @@ enum class HandleKind : uint32_t {
   DictionaryIterator,
   ArtStyle,
   AppContext,
+  AdmList,
+  ListEntry,
+  Icon,
+  Drawer,
+  Tracker,
+  Port,
 };
 
 inline constexpr uint32_t kHandleKindShift = 27;

@@ -25,7 +25,7 @@ Host::Host(Options options) : options_(std::move(options)) {
   plugins_ = std::make_unique<PluginManager>(basicSuite());
   pluginClasses_ = std::make_unique<PluginClasses>();
   notifiers_ = std::make_unique<Notifiers>(*plugins_);
-  dialogs_ = std::make_unique<DialogManager>(*plugins_);
+  dialogs_ = std::make_unique<DialogManager>(*plugins_, misuses_);
   documents_ = std::make_unique<Documents>();
   menus_ = std::make_unique<Menus>();
   if (!options_.pluginFolder.empty()) plugins_->scan(options_.pluginFolder);
@@ -61,10 +61,13 @@ PluginRef Host::callingPlugin() const {
 
 void Host::endOperation() {
   if (--operationDepth_ > 0) return;
-  if (documents_->selectionVersion() == announcedSelection_) return;
-  notifiers_->broadcast(NOTIFIER_ART_SELECTION_CHANGED, nullptr);
-  // What listeners select in answer is part of what they were told.
-  announcedSelection_ = documents_->selectionVersion();
+  if (documents_->selectionVersion() != announcedSelection_) {
+    notifiers_->broadcast(NOTIFIER_ART_SELECTION_CHANGED, nullptr);
+    // What listeners select in answer is part of what they were told.
+    announcedSelection_ = documents_->selectionVersion();
+  }
+  // As the application's event loop does once an action is done.
+  dialogs_->paintInvalidated();
 }
 
 void Host::start() {
@@ -81,6 +84,8 @@ void Host::shutdown() {
     plugins_->shutdown(*plugin);
     notifiers_->removeAllOf(plugin->ref);
     menus_->removeAllOf(plugin->ref);
+    // Palettes a plug-in left go without a call into it: its library may be about to go.
+    dialogs_->discardFloatingOf(plugin->ref);
   }
   for (const auto& plugin : plugins_->plugins()) plugins_->unload(*plugin);
 }

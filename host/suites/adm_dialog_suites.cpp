@@ -1,30 +1,13 @@
-// "ADM Dialog Suite", "ADM Item Suite" and "ADM Notifier Suite".
-#include <algorithm>
-#include <cstring>
-
+// "ADM Dialog Suite" and "ADM Notifier Suite".
 #include "adm_dialog.h"
-#include "adm_item.h"
 #include "adm_notifier.h"
 #include "host/plugins/plugin_manager.h"
-#include "host/suites/not_served.h"
+#include "host/suites/adm_handles.h"
 #include "host/suites/suite_call.h"
 #include "host/suites/suite_catalog.h"
-#include "host/ui/dialog_manager.h"
 
 namespace refhost {
 namespace {
-
-Dialog& dialogOf(Host& host, DialogRef ref) {
-  Dialog* dialog = host.dialogs().dialog(ref);
-  if (dialog == nullptr) throw misuse("stale dialog");
-  return *dialog;
-}
-
-DialogItem& itemOf(Host& host, ItemRef ref) {
-  DialogItem* item = host.dialogs().item(ref);
-  if (item == nullptr) throw misuse("stale item");
-  return *item;
-}
 
 const CallSite kModal{ADM_DIALOG_SUITE_NAME, "modal"};
 const CallSite kEndModal{ADM_DIALOG_SUITE_NAME, "endModal"};
@@ -32,12 +15,25 @@ const CallSite kSetSize{ADM_DIALOG_SUITE_NAME, "setSize"};
 const CallSite kDialogPluginRef{ADM_DIALOG_SUITE_NAME, "getPluginRef"};
 const CallSite kGetItem{ADM_DIALOG_SUITE_NAME, "getItem"};
 const CallSite kGetUserData{ADM_DIALOG_SUITE_NAME, "getUserData"};
+const CallSite kCreate{ADM_DIALOG_SUITE_NAME, "create"};
+const CallSite kDestroy{ADM_DIALOG_SUITE_NAME, "destroy"};
+const CallSite kSetDestroyProc{ADM_DIALOG_SUITE_NAME, "setDestroyProc"};
+const CallSite kShow{ADM_DIALOG_SUITE_NAME, "show"};
+const CallSite kIsVisible{ADM_DIALOG_SUITE_NAME, "isVisible"};
+const CallSite kGetBoundsRect{ADM_DIALOG_SUITE_NAME, "getBoundsRect"};
+const CallSite kSetBoundsRect{ADM_DIALOG_SUITE_NAME, "setBoundsRect"};
+
+Plugin& pluginOf(Host& host, PluginRef ref) {
+  Plugin* plugin = host.plugins().find(ref);
+  if (plugin == nullptr) throw misuse("stale plug-in");
+  return *plugin;
+}
 
 HostErr HOST_API modal(PluginRef plugin, const char* name, int32_t dialogId, int32_t style,
                        AdmDialogInitProc init, void* userData, int32_t /*options*/,
                        int32_t* itemHit) {
   return guardedCall(kModal, [&](Host& host) {
-    if (host.plugins().find(plugin) == nullptr) throw misuse("stale plug-in");
+    pluginOf(host, plugin);
     return host.dialogs().runModal(plugin, name, dialogId, style, init, userData, itemHit);
   });
 }
@@ -83,92 +79,66 @@ HostErr HOST_API getUserData(DialogRef dialog, void** userData) {
   });
 }
 
-const AdmDialogSuite kDialogSuite{modal,       endModal,   setSize,    getPluginRef, getItem,
-                                  getUserData, kNotServed, kNotServed, kNotServed,   kNotServed,
-                                  kNotServed,  kNotServed, kNotServed};
-
-const CallSite kCreateItem{ADM_ITEM_SUITE_NAME, "create"};
-const CallSite kSetPictureId{ADM_ITEM_SUITE_NAME, "setPictureId"};
-const CallSite kSetNotifyProc{ADM_ITEM_SUITE_NAME, "setNotifyProc"};
-const CallSite kDefaultNotify{ADM_ITEM_SUITE_NAME, "defaultNotify"};
-const CallSite kItemDialog{ADM_ITEM_SUITE_NAME, "getDialog"};
-const CallSite kItemId{ADM_ITEM_SUITE_NAME, "getId"};
-const CallSite kSetText{ADM_ITEM_SUITE_NAME, "setText"};
-const CallSite kGetText{ADM_ITEM_SUITE_NAME, "getText"};
-
-HostErr HOST_API createItem(DialogRef dialog, int32_t itemId, const char* itemType,
-                            const HostPixelRect* rect, AdmItemInitProc init, void* userData,
-                            int32_t /*options*/, ItemRef* item) {
-  return guardedCall(kCreateItem, [&](Host& host) {
-    if (rect == nullptr) throw misuse("no rectangle");
-    dialogOf(host, dialog);
-    return host.dialogs().createItem(dialog, itemId, itemType, *rect, init, userData, item);
+HostErr HOST_API create(PluginRef plugin, const char* name, int32_t dialogId, int32_t style,
+                        AdmDialogInitProc init, void* userData, int32_t /*options*/,
+                        DialogRef* dialog) {
+  return guardedCall(kCreate, [&](Host& host) {
+    DialogRef& created = resultSlot(dialog);
+    created = 0;
+    Plugin& owner = pluginOf(host, plugin);
+    if (style != ADM_TABBED_FLOATING_STYLE) throw misuse("not the floating dialog style");
+    return host.dialogs().createFloating(owner, name, dialogId, init, userData, &created);
   });
 }
 
-HostErr HOST_API setPictureId(ItemRef item, int32_t pictureId, const char* resourceName) {
-  return guardedCall(kSetPictureId, [&](Host& host) {
-    DialogItem& target = itemOf(host, item);
-    const std::string name = resourceName != nullptr ? resourceName : "";
-    // Negative numbers are the host's own pictures; the plug-in's must exist in its file.
-    if (pictureId >= 0 && name.empty()) {
-      Plugin* plugin = host.plugins().find(target.dialog->plugin);
-      if (plugin == nullptr || (!plugin->resources.find(kBitmapResource, pictureId) &&
-                                !plugin->resources.find(kIconResource, pictureId))) {
-        return HOST_ERR_NO_RESOURCE;
-      }
-    }
-    target.pictureId = pictureId;
-    target.pictureName = name;
+HostErr HOST_API destroy(DialogRef dialog) {
+  return guardedCall(kDestroy, [&](Host& host) {
+    host.dialogs().destroyFloating(floatingDialogOf(host, dialog));
     return HOST_NO_ERR;
   });
 }
 
-HostErr HOST_API setNotifyProc(ItemRef item, AdmItemNotifyProc proc) {
-  return guardedCall(kSetNotifyProc, [&](Host& host) {
-    itemOf(host, item).notify = proc;
+HostErr HOST_API setDestroyProc(DialogRef dialog, AdmDialogDestroyProc proc) {
+  return guardedCall(kSetDestroyProc, [&](Host& host) {
+    dialogOf(host, dialog).destroyProc = proc;
     return HOST_NO_ERR;
   });
 }
 
-HostErr HOST_API defaultNotify(ItemRef item, AdmNotifierRef /*notifier*/) {
-  return guardedCall(kDefaultNotify,
-                     [&](Host& host) { return host.dialogs().defaultNotify(itemOf(host, item)); });
-}
-
-HostErr HOST_API getDialog(ItemRef item, DialogRef* dialog) {
-  return guardedCall(kItemDialog, [&](Host& host) {
-    resultSlot(dialog) = itemOf(host, item).dialog->ref;
+HostErr HOST_API show(DialogRef dialog, HostBool visible) {
+  return guardedCall(kShow, [&](Host& host) {
+    host.dialogs().setVisible(dialogOf(host, dialog), visible != 0);
     return HOST_NO_ERR;
   });
 }
 
-HostErr HOST_API getId(ItemRef item, int32_t* itemId) {
-  return guardedCall(kItemId, [&](Host& host) {
-    resultSlot(itemId) = itemOf(host, item).id;
+HostBool HOST_API isVisible(DialogRef dialog) {
+  return guardedQuestion(kIsVisible, [&](Host& host) { return dialogOf(host, dialog).visible; });
+}
+
+HostErr HOST_API getBoundsRect(DialogRef dialog, HostPixelRect* rect) {
+  return guardedCall(kGetBoundsRect, [&](Host& host) {
+    HostPixelRect& result = resultSlot(rect);
+    result = dialogOf(host, dialog).bounds();
     return HOST_NO_ERR;
   });
 }
 
-HostErr HOST_API setText(ItemRef item, const char* text) {
-  return guardedCall(kSetText, [&](Host& host) {
-    itemOf(host, item).text = requiredText(text, "text");
+HostErr HOST_API setBoundsRect(DialogRef dialog, const HostPixelRect* rect) {
+  return guardedCall(kSetBoundsRect, [&](Host& host) {
+    Dialog& target = dialogOf(host, dialog);
+    const HostPixelRect& bounds = rectangleOf(rect);
+    target.left = bounds.left;
+    target.top = bounds.top;
+    target.width = bounds.right - bounds.left;
+    target.height = bounds.bottom - bounds.top;
     return HOST_NO_ERR;
   });
 }
 
-HostErr HOST_API getText(ItemRef item, char* buffer, int32_t size) {
-  return guardedCall(kGetText, [&](Host& host) {
-    copyOut(itemOf(host, item).text, buffer, size);
-    return HOST_NO_ERR;
-  });
-}
-
-const AdmItemSuite kItemSuite{
-    createItem, setPictureId, setNotifyProc, defaultNotify, getDialog,  getId,      setText,
-    getText,    kNotServed,   kNotServed,    kNotServed,    kNotServed, kNotServed, kNotServed,
-    kNotServed, kNotServed,   kNotServed,    kNotServed,    kNotServed, kNotServed, kNotServed,
-    kNotServed, kNotServed,   kNotServed,    kNotServed,    kNotServed, kNotServed, kNotServed};
+const AdmDialogSuite kDialogSuite{modal,       endModal,      setSize,      getPluginRef,   getItem,
+                                  getUserData, create,        destroy,      setDestroyProc, show,
+                                  isVisible,   getBoundsRect, setBoundsRect};
 
 const CallSite kIsNotifierType{ADM_NOTIFIER_SUITE_NAME, "isNotifierType"};
 const CallSite kNotifierItem{ADM_NOTIFIER_SUITE_NAME, "getItem"};
@@ -199,7 +169,6 @@ const AdmNotifierSuite kNotifierSuite{isNotifierType, notifierItem};
 
 void registerAdmDialogSuites(SuiteRegistry& registry) {
   registry.add(ADM_DIALOG_SUITE_NAME, ADM_DIALOG_SUITE_VERSION, &kDialogSuite);
-  registry.add(ADM_ITEM_SUITE_NAME, ADM_ITEM_SUITE_VERSION, &kItemSuite);
   registry.add(ADM_NOTIFIER_SUITE_NAME, ADM_NOTIFIER_SUITE_VERSION, &kNotifierSuite);
 }
 

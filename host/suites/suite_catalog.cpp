@@ -6,6 +6,13 @@ void registerAllSuites(SuiteRegistry& registry) {
   registerSpSuites(registry);
   registerAdmDialogSuites(registry);
   registerAdmBasicSuite(registry);
+  registerAdmItemSuite(registry);
+  registerAdmListSuites(registry);
+  registerAdmDialogGroupSuite(registry);
+  registerAdmDrawerSuite(registry);
+  registerAdmIconSuite(registry);
+  registerAdmTrackerSuite(registry);
+  registerDrawArtSuite(registry);
   registerArtSuite(registry);
   registerDocumentSuites(registry);
   registerDictionarySuite(registry);

@@ -4,6 +4,7 @@
 
 #include "host/plugins/dialog_resource.h"
 #include "host/plugins/plugin_manager.h"
+#include "host/ui/item_pictures.h"
 #include "host_errors.h"
 
 namespace refhost {
@@ -25,7 +26,8 @@ bool isKnownItemType(const char* type) {
 
 }  // namespace
 
-DialogManager::DialogManager(PluginManager& plugins) : plugins_(plugins) {}
+DialogManager::DialogManager(PluginManager& plugins, MisuseLog& misuses)
+    : plugins_(plugins), misuses_(misuses) {}
 
 DialogManager::~DialogManager() = default;
 
@@ -59,6 +61,12 @@ std::unique_ptr<Dialog> DialogManager::build(const Plugin& plugin, int32_t resou
                                (source.y + source.height) * kBaseUnitY / 8};
     item->text = source.text;
     item->pictureId = source.pictureId;
+    // A resource may name a picture the application has and the host lacks (a system icon):
+    // the item then shows none.
+    try {
+      item->picture = loadItemPicture(&plugin.resources, source.pictureId, {});
+    } catch (const ResourceError&) {
+    }
     item->isDefault = source.isDefault;
     addItem(*dialog, std::move(item));
   }
@@ -66,8 +74,21 @@ std::unique_ptr<Dialog> DialogManager::build(const Plugin& plugin, int32_t resou
 }
 
 void DialogManager::destroy(std::unique_ptr<Dialog> dialog) {
-  for (const auto& item : dialog->items) items_.remove(item->ref);
-  dialogs_.remove(dialog->ref);
+  KeepAlive keep(*this);
+  forget(*dialog);
+  retired_.push_back(std::move(dialog));
+}
+
+void DialogManager::forget(Dialog& dialog) {
+  dialog.destroying = true;
+  for (const auto& item : dialog.items) {
+    if (item->list) {
+      clearEntries(*item->list);
+      lists_.remove(item->list->ref);
+    }
+    items_.remove(item->ref);
+  }
+  dialogs_.remove(dialog.ref);
 }
 
 ShownDialog DialogManager::snapshot(const Dialog& dialog) const {
@@ -101,10 +122,13 @@ HostErr DialogManager::runModal(PluginRef pluginRef, const char* name, int32_t r
   dialog->userData = userData;
   dialog->running = true;
 
+  KeepAlive keep(*this);
   HostErr initResult = HOST_NO_ERR;
   if (init != nullptr) {
     const DialogRef ref = dialog->ref;
-    plugins_.callInto(*plugin, [&] { initResult = init(ref); });
+    callProcedure(plugin->ref, "ADM Dialog Suite.modal",
+                  "the init procedure of dialog '" + dialog->name + "'",
+                  [&] { initResult = init(ref); });
   }
   if (initResult != HOST_NO_ERR) {
     destroy(std::move(dialog));
@@ -188,11 +212,15 @@ HostErr DialogManager::createItem(DialogRef dialogRef, int32_t itemId, const cha
   DialogItem* created = item.get();
   addItem(*target, std::move(item));
   if (init != nullptr) {
+    KeepAlive keep(*this);
     HostErr result = HOST_NO_ERR;
-    if (Plugin* plugin = plugins_.find(target->plugin)) {
-      plugins_.callInto(*plugin, [&] { result = init(created->ref); });
-    }
+    const ItemRef ref = created->ref;
+    callProcedure(target->plugin, "ADM Item Suite.create",
+                  "the init procedure of item " + std::to_string(itemId),
+                  [&] { result = init(ref); });
     if (result != HOST_NO_ERR) return result;
+    // The init procedure may have destroyed the dialog, item and all.
+    if (items_.find(ref) == nullptr) return HOST_ERR_BAD_PARAMETER;
   }
   if (itemOut != nullptr) *itemOut = created->ref;
   return HOST_NO_ERR;
@@ -203,13 +231,14 @@ void DialogManager::notify(DialogItem& item, const char* notifierType) {
     defaultNotify(item);
     return;
   }
-  Plugin* plugin = plugins_.find(item.dialog->plugin);
-  if (plugin == nullptr) return;
+  KeepAlive keep(*this);
   Notification notification{notifierType, item.ref};
   const AdmNotifierRef ref = notifications_.add(&notification);
   const AdmItemNotifyProc proc = item.notify;
   const ItemRef itemRef = item.ref;
-  plugins_.callInto(*plugin, [&] { proc(itemRef, ref); });
+  callProcedure(item.dialog->plugin, "ADM Item Suite.setNotifyProc",
+                "the notify procedure of item " + std::to_string(item.id),
+                [&] { proc(itemRef, ref); });
   notifications_.remove(ref);
 }
 
