@@ -35,7 +35,7 @@ void checkName(Documents& documents, const Document& document, const std::string
 }  // namespace
 
 Pattern& definePattern(Host& host, const std::string& name, const std::vector<Art*>& objects) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "New Pattern");
   Documents& documents = host.documents();
   Document& document = documents.requireCurrent();
   checkName(documents, document, name, false);
@@ -51,12 +51,12 @@ Pattern& definePattern(Host& host, const std::string& name, const std::vector<Ar
   }
   documents.renamePattern(pattern, name);
   Swatch& swatch = documents.insertSwatch(document, -1);
-  swatch.color = patternColor(pattern.handle);
+  documents.setSwatchColor(swatch, patternColor(pattern.handle));
   return pattern;
 }
 
 Pattern& defineSymbol(Host& host, const std::string& name, const std::vector<Art*>& objects) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "New Symbol");
   Documents& documents = host.documents();
   Document& document = documents.requireCurrent();
   checkName(documents, document, name, true);
@@ -67,7 +67,7 @@ Pattern& defineSymbol(Host& host, const std::string& name, const std::vector<Art
 }
 
 Art& placeInstance(Host& host, Pattern& symbol, HostPoint centre) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Place Symbol");
   Documents& documents = host.documents();
   Document& document = documents.requireCurrent();
   const InsertionPoint point = documents.insertionPoint(document);

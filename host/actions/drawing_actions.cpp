@@ -68,7 +68,7 @@ void applyPaint(HostPathStyle& style, const PaintChoice& paint) {
 
 Art& drawPath(Host& host, std::vector<HostPathSegment> segments, bool closed,
               const PaintChoice& paint) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Draw");
   Documents& documents = host.documents();
   Document& document = documents.requireCurrent();
   HostPathStyle style = defaultPathStyle();

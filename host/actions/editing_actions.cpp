@@ -38,6 +38,8 @@ std::vector<Art*> editable(Host& host, const std::vector<Art*>& objects) {
       }
     }
   }
+  // One object needs no order, and costs nothing of the document's size.
+  if (objects.size() == 1) return objects;
   std::unordered_map<const Art*, size_t> order;
   size_t index = 0;
   documents.forEachInDocument(document, [&](Art& art) { order[&art] = index++; });
@@ -70,8 +72,9 @@ HostPoint centreOf(Host& host, const std::vector<Art*>& objects) {
   return HostPoint{(all.left + all.right) / 2, (all.top + all.bottom) / 2};
 }
 
-void transformObjects(Host& host, const std::vector<Art*>& objects, const HostMatrix& matrix) {
-  Host::Operation operation(host);
+void transformObjects(Host& host, const std::vector<Art*>& objects, const HostMatrix& matrix,
+                      const char* name) {
+  Host::Operation operation(host, name);
   const std::vector<Art*> ordered = editable(host, objects);
   TransformOptions options;
   options.fillPatterns = options.strokePatterns = true;
@@ -88,25 +91,25 @@ HostMatrix aroundCentre(const HostMatrix& about, HostPoint centre) {
 }  // namespace
 
 Art& groupObjects(Host& host, const std::vector<Art*>& objects) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Group");
   return gather(host, objects, ArtType::Group);
 }
 
 void ungroup(Host& host, Art& group) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Ungroup");
   if (group.type != ArtType::Group) refuse(HOST_ERR_BAD_PARAMETER, "not a group");
   editable(host, {&group});
   Documents& documents = host.documents();
   while (group.firstChild != nullptr) {
     Art& child = *group.firstChild;
-    child.attributes &= ~kArtClipMask;  // a mask means nothing outside its clip group
+    documents.setAttributes(child, kArtClipMask, 0);  // a mask means nothing outside its clip group
     documents.reorderArt(child, Placement::Above, group);
   }
   documents.deleteArt(group);
 }
 
 Art& clipObjects(Host& host, const std::vector<Art*>& objects) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Clip");
   Art& group = gather(host, objects, ArtType::Group);
   host.documents().setClipped(group, true);
   host.documents().setAttributes(*group.firstChild, kArtClipMask, kArtClipMask);
@@ -114,7 +117,7 @@ Art& clipObjects(Host& host, const std::vector<Art*>& objects) {
 }
 
 void paintObjects(Host& host, const std::vector<Art*>& objects, bool fill, const HostColor& color) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Paint");
   Documents& documents = host.documents();
   if (!documents.isAcceptableColor(color)) refuse(HOST_ERR_BAD_PARAMETER, "an unknown colour");
   PaintChoice paint;
@@ -130,13 +133,13 @@ void paintObjects(Host& host, const std::vector<Art*>& objects, bool fill, const
 }
 
 void moveObjects(Host& host, const std::vector<Art*>& objects, HostReal dh, HostReal dv) {
-  transformObjects(host, objects, geometry::translation(dh, dv));
+  transformObjects(host, objects, geometry::translation(dh, dv), "Move");
 }
 
 void rotateObjects(Host& host, const std::vector<Art*>& objects, HostReal degrees) {
   const HostReal radians = degrees * 3.14159265358979323846f / 180;
   transformObjects(host, objects,
-                   aroundCentre(geometry::rotation(radians), centreOf(host, objects)));
+                   aroundCentre(geometry::rotation(radians), centreOf(host, objects)), "Rotate");
 }
 
 void scaleObjects(Host& host, const std::vector<Art*>& objects, HostReal factor) {
@@ -144,36 +147,36 @@ void scaleObjects(Host& host, const std::vector<Art*>& objects, HostReal factor)
     refuse(HOST_ERR_BAD_PARAMETER, "a scale factor must be above 0");
   }
   const HostMatrix scale{factor, 0, 0, factor, 0, 0};
-  transformObjects(host, objects, aroundCentre(scale, centreOf(host, objects)));
+  transformObjects(host, objects, aroundCentre(scale, centreOf(host, objects)), "Scale");
 }
 
 void deleteObjects(Host& host, const std::vector<Art*>& objects) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Delete");
   for (Art* object : editable(host, objects)) host.documents().deleteArt(*object);
 }
 
 void arrange(Host& host, Art& object, Placement placement, Art& reference) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Arrange");
   editable(host, {&object});
   host.documents().reorderArt(object, placement, reference);
 }
 
 Art& duplicateObject(Host& host, Art& object) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Duplicate");
   editable(host, {&object});
   return host.documents().duplicateArt(object, Placement::Above, object);
 }
 
 void renameObject(Host& host, Art& object, const std::string& name) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Name");
   host.documents().setName(object, name);
 }
 
 Art& wrapInPluginArt(Host& host, const std::vector<Art*>& objects, PluginClassHandle pluginClass) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Sibling");
   Art& wrapper = gather(host, objects, ArtType::PluginArt);
-  wrapper.pluginClass = pluginClass;
   Documents& documents = host.documents();
+  documents.setPluginClass(wrapper, pluginClass);
   documents.deselectAll(documents.requireCurrent());
   documents.selectWhole(wrapper);
   sendPluginArtUpdate(host, wrapper);

@@ -6,26 +6,26 @@
 namespace refhost {
 
 void selectObjects(Host& host, const std::vector<Art*>& objects, bool add) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Select");
   Documents& documents = host.documents();
   if (!add) documents.deselectAll(documents.requireCurrent());
   for (Art* object : objects) documents.selectWhole(*object);
 }
 
 void directSelect(Host& host, Art& object) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Select");
   Documents& documents = host.documents();
   documents.deselectAll(documents.requireCurrent());
   documents.selectSingle(object);
 }
 
 void selectNone(Host& host) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Deselect");
   host.documents().deselectAll(host.documents().requireCurrent());
 }
 
 void selectAll(Host& host) {
-  Host::Operation operation(host);
+  Host::Operation operation(host, "Select All");
   Documents& documents = host.documents();
   documents.deselectAll(documents.requireCurrent());
   documents.selectAll(documents.requireCurrent());

@@ -15,5 +15,6 @@ void addDialogCommands(Shell& shell);
 void addFileCommands(Shell& shell);
 void addFaultCommands(Shell& shell);
 void addMenuCommands(Shell& shell);
+void addUndoCommands(Shell& shell);
 
 }  // namespace refhost

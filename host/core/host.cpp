@@ -59,15 +59,54 @@ PluginRef Host::callingPlugin() const {
   return plugins_->callingPlugin();
 }
 
+void Host::beginOperation(const char* name) {
+  if (operationDepth_++ > 0) return;
+  operationName_ = name != nullptr ? name : "";
+  documents_->journal().openStep();
+}
+
 void Host::endOperation() {
-  if (--operationDepth_ > 0) return;
+  if (operationDepth_ > 1) {
+    --operationDepth_;
+    return;
+  }
+  // Listeners answer inside the operation: what they change joins its step.
   if (documents_->selectionVersion() != announcedSelection_) {
     notifiers_->broadcast(NOTIFIER_ART_SELECTION_CHANGED, nullptr);
     // What listeners select in answer is part of what they were told.
     announcedSelection_ = documents_->selectionVersion();
   }
+  operationDepth_ = 0;
+  closeStep();
   // As the application's event loop does once an action is done.
   dialogs_->paintInvalidated();
+}
+
+void Host::closeStep() {
+  UndoTexts texts = pendingUndoTexts_;
+  if (texts.undo.empty() && texts.redo.empty()) {
+    const std::string suffix = operationName_.empty() ? "" : " " + operationName_;
+    texts = UndoTexts{"Undo" + suffix, "Redo" + suffix};
+  }
+  // A step that changed nothing leaves a plug-in's texts for the next one.
+  if (documents_->journal().closeStep(texts.undo, texts.redo)) pendingUndoTexts_ = UndoTexts{};
+}
+
+std::optional<Host::UndoTexts> Host::undo() {
+  return replay(true);
+}
+
+std::optional<Host::UndoTexts> Host::redo() {
+  return replay(false);
+}
+
+std::optional<Host::UndoTexts> Host::replay(bool back) {
+  if (operationDepth_ > 0) throw std::logic_error("undo and redo wait for the operation to end");
+  Document& document = documents_->requireCurrent();
+  Operation operation(*this);
+  const UndoStep* step = back ? documents_->undo(document) : documents_->redo(document);
+  if (step == nullptr) return std::nullopt;
+  return UndoTexts{step->undoText, step->redoText};
 }
 
 void Host::start() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "host/core/block_allocator.h"
@@ -53,12 +54,17 @@ class Host {
 
   // One operation of the application: a user action, or a message the host sends a plug-in on
   // its own account. Operations nest; when the outermost one ends, the host announces a changed
-  // selection to the plug-ins ("AI Art Selection Changed Notifier").
-  void beginOperation() { ++operationDepth_; }
+  // selection to the plug-ins ("AI Art Selection Changed Notifier"), and what the operation and
+  // the listeners changed becomes one undo step of each document changed. The step takes the
+  // texts a plug-in gave through the undo suite, else "Undo NAME"/"Redo NAME" from the name of
+  // the outermost operation, else "Undo"/"Redo".
+  void beginOperation(const char* name = nullptr);
   void endOperation();
   class Operation {
    public:
-    explicit Operation(Host& host) : host_(host) { host_.beginOperation(); }
+    explicit Operation(Host& host, const char* name = nullptr) : host_(host) {
+      host_.beginOperation(name);
+    }
     ~Operation() { host_.endOperation(); }
     Operation(const Operation&) = delete;
     Operation& operator=(const Operation&) = delete;
@@ -77,6 +83,11 @@ class Host {
   };
   UndoTexts& pendingUndoTexts() { return pendingUndoTexts_; }
 
+  // Undoes the current document's newest step, or redoes its oldest undone one, as an operation
+  // of its own (so plug-ins hear of a changed selection). Answers the texts of the step, or
+  // nothing when there is none. Refused (std::logic_error) while an operation runs.
+  std::optional<UndoTexts> undo();
+  std::optional<UndoTexts> redo();
   SuiteRegistry& suites() { return suites_; }
   FaultInjector& faults() { return faults_; }
   BlockAllocator& blocks() { return blocks_; }
@@ -90,6 +101,10 @@ class Host {
   Menus& menus() { return *menus_; }
 
  private:
+  std::optional<UndoTexts> replay(bool back);
+  // Ends the outermost operation's step and names it.
+  void closeStep();
+
   Options options_;
   SuiteRegistry suites_;
   FaultInjector faults_;
@@ -104,6 +119,7 @@ class Host {
   std::unique_ptr<Menus> menus_;
   bool started_ = false;
   int operationDepth_ = 0;
+  std::string operationName_;  // of the outermost operation
   UndoTexts pendingUndoTexts_;
   uint64_t announcedSelection_ = 0;  // the selection version plug-ins were last told of
 };

@@ -17,6 +17,7 @@ namespace refhost {
 class ArtStore;
 struct Dictionary;
 struct Layer;
+struct Pattern;
 
 enum class ArtType : int16_t {
   Group = 1,
@@ -78,6 +79,9 @@ struct Art {
   Art* previous = nullptr;    // the sibling in front
   Art* next = nullptr;        // the sibling behind
   Layer* layer = nullptr;     // set on a layer's top-level group only
+  // Roots outside the trees know who holds them, so that every change finds its document.
+  Dictionary* heldBy = nullptr;  // the art of a dictionary entry
+  Pattern* patternOf = nullptr;  // the art of a pattern or a symbol
 
   uint32_t attributes = 0;
   std::string name;

@@ -112,7 +112,9 @@ void ArtStore::destroyDictionary(Dictionary& dictionary) {
 void ArtStore::copyDictionary(const Dictionary& from, Dictionary& to) {
   for (const auto& [key, value] : from.entries) {
     if (const auto* art = std::get_if<ArtPtr>(&value)) {
-      to.entries[key] = *art ? duplicate(**art) : ArtPtr();
+      ArtPtr copy = *art ? duplicate(**art) : ArtPtr();
+      if (copy) copy->heldBy = &to;
+      to.entries[key] = std::move(copy);
     } else {
       std::visit(
           [&](const auto& plain) {
@@ -122,6 +124,36 @@ void ArtStore::copyDictionary(const Dictionary& from, Dictionary& to) {
           value);
     }
   }
+}
+
+bool ArtStore::setLive(Art& root, bool live) {
+  bool selected = false;
+  std::vector<const Art*> roots{&root};
+  while (!roots.empty()) {
+    const Art* next = roots.back();
+    roots.pop_back();
+    forEachBelow(*next, [&](const Art& art) {
+      Art* node = const_cast<Art*>(&art);
+      selected |= (art.attributes & kArtSelected) != 0;
+      if (live) {
+        art_.restore(art.handle, node);
+      } else {
+        art_.remove(art.handle);
+      }
+      if (!art.dictionary) return;
+      if (live) {
+        dictionaries_.restore(art.dictionary->handle, art.dictionary.get());
+      } else {
+        dictionaries_.remove(art.dictionary->handle);
+      }
+      for (const auto& [key, value] : art.dictionary->entries) {
+        if (const auto* held = std::get_if<ArtPtr>(&value); held != nullptr && *held) {
+          roots.push_back(held->get());
+        }
+      }
+    });
+  }
+  return selected;
 }
 
 bool ArtStore::releaseReference(DictionaryRef ref, PluginRef holder) {

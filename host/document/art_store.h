@@ -27,6 +27,11 @@ class ArtStore {
 
   Art* find(ArtHandle handle) const { return art_.find(handle); }
 
+  // Takes the handles of art and of everything it holds (its subtree, edit and result art,
+  // dictionaries and the art in their entries) out of use, or brings them back. Answers whether
+  // any of that art was selected.
+  bool setLive(Art& root, bool live);
+
   // The dictionary of an object, made when it has none yet.
   Dictionary& dictionaryOf(Art& art);
   std::unique_ptr<Dictionary> createDictionary(Art* owner);

@@ -23,6 +23,10 @@ void linkBefore(Art& parent, Art* node, Art* before) {
 
 }  // namespace
 
+void insertBefore(Art& parent, ArtPtr art, Art* before) {
+  linkBefore(parent, art.release(), before);
+}
+
 void appendChild(Art& parent, ArtPtr child) {
   linkBefore(parent, child.release(), nullptr);
 }

@@ -8,6 +8,9 @@
 
 namespace refhost {
 
+// Links a detached object into parent's children just in front of before (at the back when
+// before is null).
+void insertBefore(Art& parent, ArtPtr art, Art* before);
 // Makes a detached object the backmost child of parent.
 void appendChild(Art& parent, ArtPtr child);
 // Places a detached object relative to a reference. The caller has checked that the placement

@@ -22,6 +22,7 @@ struct PatternReference {
 };
 
 struct Dictionary;
+struct Document;
 
 // The dictionary owns the art of an art entry; that art is outside every document tree.
 using DictionaryValue = std::variant<bool, int32_t, HostReal, std::string, std::vector<uint8_t>,
@@ -33,7 +34,8 @@ enum class EntryType { Boolean, Integer, Real, String, Binary, Art, Pattern, Sym
 
 struct Dictionary {
   DictionaryRef handle = 0;
-  Art* owner = nullptr;  // null for a document's dictionary
+  Art* owner = nullptr;          // null for a document's dictionary
+  Document* document = nullptr;  // the document of a document's dictionary
   std::map<std::string, DictionaryValue, std::less<>> entries;
 
   bool knows(std::string_view key) const { return entries.find(key) != entries.end(); }

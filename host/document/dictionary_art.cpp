@@ -1,9 +1,21 @@
-// Art held by dictionary entries: outside every document tree until it is moved out again.
+// Dictionary entries, and the art they hold: outside every document tree until it is moved out
+// again.
 #include "host/core/host_error.h"
+#include "host/document/art_changes.h"
 #include "host/document/art_tree.h"
+#include "host/document/dictionary_changes.h"
 #include "host/document/documents.h"
 
 namespace refhost {
+
+void Documents::setEntry(Dictionary& dictionary, const std::string& key, DictionaryValue value) {
+  perform(owningDocument(dictionary),
+          std::make_unique<EntryChange>(dictionary, key, std::move(value)));
+}
+
+void Documents::removeEntry(Dictionary& dictionary, const std::string& key) {
+  perform(owningDocument(dictionary), std::make_unique<EntryChange>(dictionary, key, std::nullopt));
+}
 
 Art& Documents::newArtEntry(Dictionary& dictionary, const std::string& key, ArtType type) {
   if (type == ArtType::SymbolInstance) {
@@ -11,7 +23,7 @@ Art& Documents::newArtEntry(Dictionary& dictionary, const std::string& key, ArtT
   }
   ArtPtr art = store_.create(type);
   Art& created = *art;
-  dictionary.entries.insert_or_assign(key, std::move(art));
+  setEntry(dictionary, key, std::move(art));
   return created;
 }
 
@@ -26,18 +38,15 @@ void Documents::moveArtToEntry(Dictionary& dictionary, const std::string& key, A
   if (dictionary.owner != nullptr && isWithin(*dictionary.owner, art)) {
     throw HostError(HOST_ERR_BAD_PARAMETER, "art cannot go into its own dictionary");
   }
-  ArtPtr moved = unlink(art);
+  if (owningDocument(dictionary) != layer->document) {
+    throw HostError(HOST_ERR_BAD_PARAMETER, "art cannot move to another document");
+  }
   // Art outside the document is not selected; a selection that loses it has changed.
-  bool selected = false;
   forEachInTree(
-      *moved,
-      [&](Art& inside) {
-        selected |= (inside.attributes & kArtSelected) != 0;
-        inside.attributes &= ~(kArtSelected | kArtFullySelected);
-      },
-      true);
-  if (selected) ++selectionVersion_;
-  dictionary.entries.insert_or_assign(key, std::move(moved));
+      art, [&](Art& inside) { setAttributes(inside, kArtSelected | kArtFullySelected, 0); }, true);
+  if (dictionary.knows(key)) removeEntry(dictionary, key);
+  perform(layer->document,
+          std::make_unique<EntryArtMove>(art, ArtPosition{art.parent, art.next}, dictionary, key));
 }
 
 Art& Documents::moveEntryToArt(Dictionary& dictionary, const std::string& key, Placement placement,
@@ -45,14 +54,17 @@ Art& Documents::moveEntryToArt(Dictionary& dictionary, const std::string& key, P
   auto it = dictionary.entries.find(key);
   ArtPtr* held = it != dictionary.entries.end() ? std::get_if<ArtPtr>(&it->second) : nullptr;
   if (held == nullptr || !*held) throw HostError(HOST_ERR_BAD_PARAMETER, "no art entry");
-  checkPlacement(nullptr, (*held)->type, reference, placement);
+  Art& art = **held;
   // The reference may lie inside the entry's own art, which is outside the document: refused
-  // above, since such a reference is in no document.
-  ArtPtr art = std::move(*held);
-  dictionary.entries.erase(it);
-  Art& placed = *art;
-  place(std::move(art), reference, placement);
-  return placed;
+  // here, since such a reference is in no document.
+  checkPlacement(nullptr, art.type, reference, placement);
+  Document* document = owningDocument(reference);
+  if (owningDocument(dictionary) != document) {
+    throw HostError(HOST_ERR_BAD_PARAMETER, "art cannot move to another document");
+  }
+  perform(document, std::make_unique<EntryArtMove>(art, positionFor(nullptr, reference, placement),
+                                                   dictionary, key));
+  return art;
 }
 
 }  // namespace refhost

@@ -1,6 +1,8 @@
 // Turning art that shows something else (plug-in art, symbol instances) into plain art, and
 // transforming art.
 #include "host/core/host_error.h"
+#include "host/document/art_changes.h"
+#include "host/document/art_tree.h"
 #include "host/document/documents.h"
 
 namespace refhost {
@@ -9,6 +11,18 @@ void Documents::transform(Art& art, const HostMatrix& matrix, const TransformOpt
   const Layer* layer = layerOf(art);
   if (layer != nullptr && !layer->editable()) {
     throw HostError(HOST_ERR_LAYER_LOCKED, "the layer is locked or hidden");
+  }
+  // The objects transformArt reaches keep their content for undo first.
+  std::vector<Art*> pending{&art};
+  while (!pending.empty()) {
+    Art& node = *pending.back();
+    pending.pop_back();
+    touch(node);
+    if (node.editArt) pending.push_back(node.editArt.get());
+    if (node.resultArt && options.resultArt) pending.push_back(node.resultArt.get());
+    for (Art* child = node.firstChild; child != nullptr; child = child->next) {
+      pending.push_back(child);
+    }
   }
   transformArt(art, matrix, options);
 }
@@ -19,10 +33,16 @@ void Documents::expandPluginArt(Art& art) {
   if (layer != nullptr && !layer->editable()) {
     throw HostError(HOST_ERR_LAYER_LOCKED, "the layer is locked or hidden");
   }
-  // Take the result art's contents first: the edit and result groups go with the conversion.
-  ArtPtr result = std::move(art.resultArt);
-  while (result->firstChild != nullptr) appendChild(art, unlink(*result->firstChild));
-  art.editArt.reset();
+  Document* document = owningDocument(art);
+  // The result art's contents come out first: the edit and result groups go with the
+  // conversion.
+  Art& result = *art.resultArt;
+  while (result.firstChild != nullptr) {
+    perform(document, std::make_unique<ArtMove>(*result.firstChild, ArtPosition{&art, nullptr}));
+  }
+  perform(document, std::make_unique<PluginGroupSlot>(art, ArtRole::EditArt, nullptr));
+  perform(document, std::make_unique<PluginGroupSlot>(art, ArtRole::ResultArt, nullptr));
+  touch(art);
   art.type = ArtType::Group;
   art.pluginClass = 0;
   art.pluginData.clear();
@@ -34,6 +54,7 @@ void Documents::setInstanceMatrix(Art& instance, const HostMatrix& matrix) {
   if (layer != nullptr && !layer->editable()) {
     throw HostError(HOST_ERR_LAYER_LOCKED, "the layer is locked or hidden");
   }
+  touch(instance);
   instance.matrix = matrix;
 }
 
@@ -47,7 +68,7 @@ Art& Documents::expandInstance(const Art& instance, Placement placement, Art& re
   ArtPtr copy = store_.duplicate(*symbol->art);
   transformArt(*copy, instance.matrix);
   Art& placed = *copy;
-  place(std::move(copy), reference, placement);
+  insertArt(std::move(copy), reference, placement);
   noteCreated(placed);
   return placed;
 }

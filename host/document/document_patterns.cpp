@@ -5,6 +5,7 @@
 #include "host/core/host_error.h"
 #include "host/document/art_geometry.h"
 #include "host/document/art_tree.h"
+#include "host/document/definition_changes.h"
 #include "host/document/documents.h"
 #include "host/document/geometry.h"
 #include "host/document/paint.h"
@@ -80,7 +81,11 @@ void Documents::renamePattern(Pattern& pattern, const std::string& name) {
   if (holder != nullptr && holder != &pattern) {
     refuse(pattern.symbol ? HOST_ERR_SYMBOL_NAME_IN_USE : HOST_ERR_NAME_IN_USE, "name in use");
   }
-  pattern.name = name;
+  setPatternName(pattern, name);
+}
+
+void Documents::setPatternName(Pattern& pattern, const std::string& name) {
+  perform(pattern.document, std::make_unique<PatternFields>(pattern, name, pattern.listed));
 }
 
 Pattern& Documents::newSymbol(Document& document, const Art* art, bool listed) {
@@ -90,9 +95,12 @@ Pattern& Documents::newSymbol(Document& document, const Art* art, bool listed) {
   symbol->listed = listed;
   symbol->name = uniquePatternName(document, kNewSymbolName, kPatternNameMax, true);
   symbol->art = art != nullptr ? store_.duplicate(*art) : store_.create(ArtType::Group);
+  symbol->art->patternOf = symbol.get();
   symbol->handle = patternHandles_.add(symbol.get());
-  document.patterns.push_back(std::move(symbol));
-  return *document.patterns.back();
+  Pattern& made = *symbol;
+  perform(&document,
+          std::make_unique<PatternSlot>(document, document.patterns.size(), std::move(symbol)));
+  return made;
 }
 
 HostRect Documents::bounds(const Art& art) const {
@@ -113,7 +121,7 @@ Art& Documents::newInstance(Pattern& symbol, HostPoint center, Placement placeme
   instance->matrix = geometry::translation(center.h - (definition.left + definition.right) / 2,
                                            center.v - (definition.top + definition.bottom) / 2);
   Art& created = *instance;
-  place(std::move(instance), reference, placement);
+  insertArt(std::move(instance), reference, placement);
   noteCreated(created);
   return created;
 }
@@ -134,7 +142,7 @@ Art& Documents::newSymbolSet(PluginClassHandle setClass, const std::vector<Patte
   }
   set->dirty = false;  // the host keeps its own result art current
   Art& created = *set;
-  place(std::move(set), reference, placement);
+  insertArt(std::move(set), reference, placement);
   noteCreated(created);
   return created;
 }
@@ -143,17 +151,21 @@ Pattern& Documents::newPattern(Document& document) {
   pattern->document = &document;
   pattern->name = uniquePatternName(document, kNewPatternName, kPatternNameMax, false);
   pattern->art = store_.create(ArtType::Group);
+  pattern->art->patternOf = pattern.get();
   pattern->handle = patternHandles_.add(pattern.get());
-  document.patterns.push_back(std::move(pattern));
-  return *document.patterns.back();
+  Pattern& made = *pattern;
+  perform(&document,
+          std::make_unique<PatternSlot>(document, document.patterns.size(), std::move(pattern)));
+  return made;
 }
 
 void Documents::deletePattern(Pattern& pattern) {
   auto& patterns = pattern.document->patterns;
   auto it = std::find_if(patterns.begin(), patterns.end(),
                          [&](const auto& entry) { return entry.get() == &pattern; });
-  patternHandles_.remove(pattern.handle);
-  patterns.erase(it);  // frees the pattern's art
+  // Kept by the journal while a step can bring it back, with its handle.
+  perform(pattern.document, std::make_unique<PatternSlot>(
+                                *pattern.document, static_cast<size_t>(it - patterns.begin())));
 }
 
 bool Documents::holdsInstanceOf(const Art& root, PatternHandle symbol) const {
@@ -187,7 +199,7 @@ void Documents::setPatternArt(Pattern& pattern, const Art& art) {
   }
   ArtPtr copy = store_.duplicate(art);
   copy->attributes = 0;
-  pattern.art = std::move(copy);
+  perform(pattern.document, std::make_unique<PatternArt>(pattern, std::move(copy)));
 }
 
 HostRect Documents::tileOf(const Pattern& pattern) const {
@@ -210,7 +222,7 @@ Art& Documents::insertPatternArt(Pattern& pattern, Document& document) {
     transformArt(*copy, HostMatrix{1, 0, 0, -1, 0, 2 * top});
   }
   Art& placed = *copy;
-  place(std::move(copy), reference, point.placement);
+  insertArt(std::move(copy), reference, point.placement);
   noteCreated(placed);
   return placed;
 }

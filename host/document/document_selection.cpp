@@ -7,33 +7,31 @@ namespace {
 
 constexpr uint32_t kSelection = kArtSelected | kArtFullySelected;
 
-// Sets or clears the selection bits of one object; answers whether they changed. The edit art
-// of plug-in art is the host's container, never an object of its own.
-bool markSelected(Art& art, bool selected) {
-  if (art.role == ArtRole::EditArt) return false;
-  const uint32_t before = art.attributes;
-  art.attributes = selected ? (before | kSelection) : (before & ~kSelection);
-  return art.attributes != before;
-}
-
 }  // namespace
 
+// The edit art of plug-in art is the host's container, never an object of its own: it is never
+// selected.
+
 void Documents::deselectLayer(Layer& layer) {
-  bool changed = false;
   forEachInTree(
-      *layer.group, [&](Art& art) { changed |= markSelected(art, false); }, true);
-  if (changed) ++selectionVersion_;
+      *layer.group,
+      [&](Art& art) {
+        if (art.role != ArtRole::EditArt) setAttributes(art, kSelection, 0);
+      },
+      true);
 }
 
 void Documents::selectWhole(Art& art) {
-  bool changed = false;
   forEachInTree(
-      art, [&](Art& inside) { changed |= markSelected(inside, true); }, true);
-  if (changed) ++selectionVersion_;
+      art,
+      [&](Art& inside) {
+        if (inside.role != ArtRole::EditArt) setAttributes(inside, kSelection, kSelection);
+      },
+      true);
 }
 
 void Documents::selectSingle(Art& art) {
-  if (markSelected(art, true)) ++selectionVersion_;
+  if (art.role != ArtRole::EditArt) setAttributes(art, kSelection, kSelection);
 }
 
 void Documents::deselectAll(Document& document) {

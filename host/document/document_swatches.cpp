@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "host/core/host_error.h"
+#include "host/document/definition_changes.h"
 #include "host/document/documents.h"
 #include "host/document/paint.h"
 
@@ -24,7 +25,8 @@ Swatch& Documents::insertSwatch(Document& document, int32_t position) {
   swatch->color = noColor();
   swatch->handle = swatchHandles_.add(swatch.get());
   Swatch& made = *swatch;
-  swatches.insert(swatches.begin() + position, std::move(swatch));
+  perform(&document,
+          std::make_unique<SwatchSlot>(document, static_cast<size_t>(position), std::move(swatch)));
   return made;
 }
 
@@ -33,8 +35,16 @@ void Documents::removeSwatch(Document& document, Swatch& swatch) {
   auto it = std::find_if(swatches.begin(), swatches.end(),
                          [&](const auto& entry) { return entry.get() == &swatch; });
   if (it == swatches.end()) throw misuse("the swatch is in another document's list");
-  swatchHandles_.remove(swatch.handle);
-  swatches.erase(it);
+  perform(&document,
+          std::make_unique<SwatchSlot>(document, static_cast<size_t>(it - swatches.begin())));
+}
+
+void Documents::setSwatchColor(Swatch& swatch, const HostColor& color) {
+  perform(swatch.document, std::make_unique<SwatchFields>(swatch, swatch.name, color));
+}
+
+void Documents::setSwatchName(Swatch& swatch, const std::string& name) {
+  perform(swatch.document, std::make_unique<SwatchFields>(swatch, name, swatch.color));
 }
 
 std::string Documents::swatchName(const Swatch& swatch) const {

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "host/core/host_error.h"
+#include "host/document/art_changes.h"
 #include "host/document/art_tree.h"
+#include "host/document/layout_changes.h"
 #include "host/document/paint.h"
 
 namespace refhost {
@@ -17,6 +19,10 @@ namespace {
   throw misuse(what);
 }
 
+DocumentState stateOf(const Document& document) {
+  return DocumentState{document.currentLayer, document.insertion, document.lastCreated};
+}
+
 }  // namespace
 
 Documents::~Documents() {
@@ -24,10 +30,13 @@ Documents::~Documents() {
 }
 
 Document& Documents::create(const std::string& name) {
+  // A new document has no history: its first layer is not a step to undo.
+  Journal::Suspension building(journal_);
   auto document = std::make_unique<Document>();
   document->name = name;
   document->handle = documentHandles_.add(document.get());
   document->dictionary = store_.createDictionary(nullptr);
+  document->dictionary->document = document.get();
   Document& created = *document;
   documents_.push_back(std::move(document));
   setCurrentLayer(addLayer(created, "Layer 1"));
@@ -36,6 +45,7 @@ Document& Documents::create(const std::string& name) {
 }
 
 void Documents::close(Document& document) {
+  journal_.forget(document);
   for (auto& layer : document.layers) {
     layerHandles_.remove(layer->handle);
     layer->group.reset();
@@ -44,6 +54,7 @@ void Documents::close(Document& document) {
     patternHandles_.remove(pattern->handle);
     pattern->art.reset();
   }
+  for (auto& swatch : document.swatches) swatchHandles_.remove(swatch->handle);
   store_.destroyDictionary(*document.dictionary);
   documentHandles_.remove(document.handle);
   auto it = std::find_if(documents_.begin(), documents_.end(),
@@ -57,6 +68,25 @@ Document& Documents::requireCurrent() const {
   return *current_;
 }
 
+void Documents::perform(Document* document, std::unique_ptr<Change> change) {
+  change->apply(*this);
+  journal_.record(document, std::move(change));
+}
+
+void Documents::touch(Art& art) {
+  Document* document = owningDocument(art);
+  if (journal_.firstChangeOf(document, art.handle)) {
+    journal_.record(document, std::make_unique<ArtContent>(art));
+  }
+}
+
+template <typename Edit>
+void Documents::changeState(Document& document, Edit&& edit) {
+  DocumentState state = stateOf(document);
+  edit(state);
+  perform(&document, std::make_unique<DocumentFields>(document, state));
+}
+
 Layer& Documents::addLayer(Document& document, const std::string& name) {
   auto layer = std::make_unique<Layer>();
   layer->document = &document;
@@ -65,13 +95,23 @@ Layer& Documents::addLayer(Document& document, const std::string& name) {
   layer->group = store_.create(ArtType::Group);
   layer->group->layer = layer.get();
   Layer& added = *layer;
-  document.layers.insert(document.layers.begin(), std::move(layer));
+  perform(&document, std::make_unique<LayerSlot>(document, 0, std::move(layer)));
   return added;
 }
 
 void Documents::setCurrentLayer(Layer& layer) {
-  layer.document->currentLayer = &layer;
-  layer.document->insertion = InsertionPoint{layer.group->handle, Placement::InsideOnTop};
+  changeState(*layer.document, [&](DocumentState& state) {
+    state.currentLayer = &layer;
+    state.insertion = InsertionPoint{layer.group->handle, Placement::InsideOnTop};
+  });
+}
+
+void Documents::setLayerLocked(Layer& layer, bool locked) {
+  perform(layer.document, std::make_unique<LayerFields>(layer, layer.name, layer.visible, locked));
+}
+
+void Documents::setLayerVisible(Layer& layer, bool visible) {
+  perform(layer.document, std::make_unique<LayerFields>(layer, layer.name, visible, layer.locked));
 }
 
 Document& Documents::document(DocumentHandle handle) const {
@@ -119,6 +159,22 @@ Document* Documents::documentOf(Art& art) const {
   return layer != nullptr ? layer->document : nullptr;
 }
 
+Document* Documents::owningDocument(const Art& art) const {
+  const Art* node = &art;
+  for (;;) {
+    while (node->parent != nullptr) node = node->parent;
+    if (node->layer != nullptr) return node->layer->document;
+    if (node->patternOf != nullptr) return node->patternOf->document;
+    if (node->heldBy == nullptr) return nullptr;
+    if (node->heldBy->owner == nullptr) return node->heldBy->document;
+    node = node->heldBy->owner;
+  }
+}
+
+Document* Documents::owningDocument(const Dictionary& dictionary) const {
+  return dictionary.owner != nullptr ? owningDocument(*dictionary.owner) : dictionary.document;
+}
+
 void Documents::checkPlacement(const Art* moving, ArtType type, const Art& reference,
                                Placement placement) const {
   if (!canPlace(moving, type, reference, placement)) {
@@ -127,26 +183,49 @@ void Documents::checkPlacement(const Art* moving, ArtType type, const Art& refer
   Layer* target = layerOf(const_cast<Art&>(reference));
   if (target == nullptr) refuse(HOST_ERR_BAD_PARAMETER, "the reference is not in a document");
   if (!target->editable()) refuse(HOST_ERR_LAYER_LOCKED, "the layer is locked or hidden");
+  if (moving != nullptr && owningDocument(*moving) != target->document) {
+    refuse(HOST_ERR_BAD_PARAMETER, "art cannot move to another document");
+  }
+}
+
+void Documents::insertArt(ArtPtr art, Art& reference, Placement placement) {
+  const ArtPosition position = positionFor(nullptr, reference, placement);
+  Document* document = owningDocument(*position.parent);
+  perform(document, std::make_unique<ArtLink>(std::move(art), position));
 }
 
 Art& Documents::newArt(ArtType type, Placement placement, Art& reference) {
   checkPlacement(nullptr, type, reference, placement);
   ArtPtr art = store_.create(type);
   Art& created = *art;
-  place(std::move(art), reference, placement);
+  insertArt(std::move(art), reference, placement);
   noteCreated(created);
   return created;
 }
 
 void Documents::noteCreated(Art& art) {
-  if (Document* document = documentOf(art)) document->lastCreated = art.handle;
+  if (Document* document = documentOf(art)) {
+    changeState(*document, [&](DocumentState& state) { state.lastCreated = art.handle; });
+  }
 }
 
 void Documents::setLabel(Art& art, const std::string& label) {
+  Art* previous = findLabelled(label);
+  if (previous != nullptr && previous != &art) {
+    touch(*previous);
+    previous->label.clear();
+  }
+  touch(art);
   if (!art.label.empty()) labels_.erase(art.label);
-  if (Art* previous = findLabelled(label)) previous->label.clear();
   art.label = label;
   if (!label.empty()) labels_[label] = art.handle;
+}
+
+void Documents::relabel(Art& art) {
+  if (art.label.empty()) return;
+  Art* holder = findLabelled(art.label);
+  if (holder != nullptr && holder != &art) holder->label.clear();
+  labels_[art.label] = art.handle;
 }
 
 Art* Documents::findLabelled(const std::string& label) const {
@@ -160,18 +239,15 @@ void Documents::deleteArt(Art& art) {
   if (art.parent == nullptr || art.role != ArtRole::Child) {
     refuse(HOST_ERR_BAD_PARAMETER, "a root cannot be deleted");
   }
-  bool selected = false;
-  forEachInTree(
-      art, [&](Art& inside) { selected |= (inside.attributes & kArtSelected) != 0; }, true);
-  if (selected) ++selectionVersion_;
-  unlink(art);  // the returned owner frees the subtree
+  // Kept by the journal while a step can bring it back; freed at once otherwise.
+  perform(owningDocument(art), std::make_unique<ArtLink>(art));
 }
 
 Art& Documents::duplicateArt(const Art& art, Placement placement, Art& reference) {
   checkPlacement(nullptr, art.type, reference, placement);
   ArtPtr copy = store_.duplicate(art);
   Art& created = *copy;
-  place(std::move(copy), reference, placement);
+  insertArt(std::move(copy), reference, placement);
   noteCreated(created);
   return created;
 }
@@ -182,30 +258,38 @@ void Documents::reorderArt(Art& art, Placement placement, Art& reference) {
   }
   if (&art == &reference) refuse(HOST_ERR_BAD_PARAMETER, "art cannot move relative to itself");
   checkPlacement(&art, art.type, reference, placement);
-  place(unlink(art), reference, placement);
+  perform(owningDocument(art),
+          std::make_unique<ArtMove>(art, positionFor(&art, reference, placement)));
 }
 
 void Documents::setAttributes(Art& art, uint32_t mask, uint32_t value) {
   mask &= kArtUserAttributes;
+  const uint32_t after = (art.attributes & ~mask) | (value & mask);
+  if (after == art.attributes) return;
+  touch(art);
   const uint32_t before = art.attributes;
-  art.attributes = (art.attributes & ~mask) | (value & mask);
-  if (((before ^ art.attributes) & (kArtSelected | kArtFullySelected)) != 0) ++selectionVersion_;
+  art.attributes = after;
+  if (((before ^ after) & (kArtSelected | kArtFullySelected)) != 0) ++selectionVersion_;
 }
 
 void Documents::setName(Art& art, const std::string& name) {
+  touch(art);
   art.name = name;
 }
 
 void Documents::setSegmentCount(Art& path, size_t count) {
+  touch(path);
   path.segments.resize(count, HostPathSegment{{}, {}, {}, 1});
 }
 
 void Documents::setSegments(Art& path, size_t first, const std::vector<HostPathSegment>& segments) {
+  touch(path);
   std::copy(segments.begin(), segments.end(),
             path.segments.begin() + static_cast<ptrdiff_t>(first));
 }
 
 void Documents::setClosed(Art& path, bool closed) {
+  touch(path);
   path.closed = closed;
 }
 
@@ -217,11 +301,29 @@ HostPathStyle Documents::styleOf(const Art& art) const {
 }
 
 void Documents::setStyle(Art& art, const HostPathStyle& style) {
+  touch(art);
   art.style = style;
 }
 
 void Documents::setClipped(Art& group, bool clipped) {
+  touch(group);
   group.clipped = clipped;
+}
+
+void Documents::setPluginClass(Art& art, PluginClassHandle pluginClass) {
+  touch(art);
+  art.pluginClass = pluginClass;
+}
+
+void Documents::setDirty(Art& art, bool dirty) {
+  if (art.dirty == dirty) return;
+  touch(art);
+  art.dirty = dirty;
+}
+
+void Documents::setPluginData(Art& art, std::vector<uint8_t> data) {
+  touch(art);
+  art.pluginData = std::move(data);
 }
 
 InsertionPoint Documents::insertionPoint(Document& document) const {
@@ -238,7 +340,9 @@ void Documents::setInsertionPoint(Document& document, Art& art, Placement placem
   if (inside ? !isContainer(art.type) : art.parent == nullptr) {
     refuse(HOST_ERR_BAD_PARAMETER, "new art cannot go there");
   }
-  document.insertion = InsertionPoint{art.handle, placement};
+  changeState(document, [&](DocumentState& state) {
+    state.insertion = InsertionPoint{art.handle, placement};
+  });
 }
 
 Dictionary& Documents::documentDictionary(Document& document) {

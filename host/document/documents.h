@@ -1,6 +1,7 @@
 // The open documents of the host and every change a plug-in or a user can make to them. Each
 // change checks its arguments first and throws HostError (with the code the suite call answers)
-// before touching anything, so a refused change leaves the document as it was.
+// before touching anything, so a refused change leaves the document as it was. Every change
+// goes through the journal, which keeps what undo needs to bring the document back.
 #pragma once
 
 #include <functional>
@@ -15,8 +16,13 @@
 #include "host/document/art_tree.h"
 #include "host/document/document.h"
 #include "host/document/entry_store.h"
+#include "host/document/journal.h"
 
 namespace refhost {
+
+class Change;
+struct ArtPosition;
+struct DocumentState;
 
 class Documents {
  public:
@@ -28,6 +34,7 @@ class Documents {
   // A new document with one layer, "Layer 1", which becomes current; the document becomes the
   // current document.
   Document& create(const std::string& name);
+  // Closing a document ends its history.
   void close(Document& document);
   Document* current() const { return current_; }
   void makeCurrent(Document& document) { current_ = &document; }
@@ -38,6 +45,8 @@ class Documents {
   // A new layer in front of the others, with its empty top-level group.
   Layer& addLayer(Document& document, const std::string& name);
   void setCurrentLayer(Layer& layer);
+  void setLayerLocked(Layer& layer, bool locked);
+  void setLayerVisible(Layer& layer, bool visible);
 
   // Lookups that answer 'PARM' for stale and wrong-kind handles (a misuse).
   Document& document(DocumentHandle handle) const;
@@ -54,9 +63,14 @@ class Documents {
   // dictionary, for instance).
   Layer* layerOf(Art& art) const;
   Document* documentOf(Art& art) const;
+  // The document that holds art anywhere: in a layer's tree, in a pattern or symbol, or in a
+  // dictionary entry of either; null for art that is in no document.
+  Document* owningDocument(const Art& art) const;
+  Document* owningDocument(const Dictionary& dictionary) const;
 
   // Art changes. 'PARM' for a placement that does not suit the reference (or would put art into
-  // itself), 'NESS' when the layer that receives the art is locked or hidden.
+  // itself, or into another document), 'NESS' when the layer that receives the art is locked or
+  // hidden.
   Art& newArt(ArtType type, Placement placement, Art& reference);
   void deleteArt(Art& art);
   Art& duplicateArt(const Art& art, Placement placement, Art& reference);
@@ -73,6 +87,10 @@ class Documents {
   void setStyle(Art& art, const HostPathStyle& style);
   // A clipped group shows its contents only inside its children marked as clipping masks.
   void setClipped(Art& group, bool clipped);
+  // Plug-in art: its class, whether its result art waits for an update, its private data.
+  void setPluginClass(Art& art, PluginClassHandle pluginClass);
+  void setDirty(Art& art, bool dirty);
+  void setPluginData(Art& art, std::vector<uint8_t> data);
 
   // Patterns. A new pattern has empty art and a form of "New Pattern" as its name.
   Pattern& newPattern(Document& document);
@@ -112,12 +130,16 @@ class Documents {
   // Refused: an invalid name ('PARM'), one another pattern has ('NAM?'), or for a symbol one
   // another symbol has ('NAM2').
   void renamePattern(Pattern& pattern, const std::string& name);
+  // Names the pattern as given, without checks: the caller made the name unique.
+  void setPatternName(Pattern& pattern, const std::string& name);
 
   // The swatch list. A new swatch has no colour and no name; position -1 (or the list's length)
   // puts it at the end, another position outside the list is refused.
   Swatch& swatch(SwatchHandle handle) const;
   Swatch& insertSwatch(Document& document, int32_t position);
   void removeSwatch(Document& document, Swatch& swatch);
+  void setSwatchColor(Swatch& swatch, const HostColor& color);
+  void setSwatchName(Swatch& swatch, const std::string& name);
   // The name the swatch goes by: its own, else its pattern's, else empty.
   std::string swatchName(const Swatch& swatch) const;
   Swatch* findSwatch(const Document& document, std::string_view name) const;
@@ -136,6 +158,9 @@ class Documents {
   void moveArtToEntry(Dictionary& dictionary, const std::string& key, Art& art);
   Art& moveEntryToArt(Dictionary& dictionary, const std::string& key, Placement placement,
                       Art& reference);
+  // Entries of any other type: set (a new value replaces the old) and removed.
+  void setEntry(Dictionary& dictionary, const std::string& key, DictionaryValue value);
+  void removeEntry(Dictionary& dictionary, const std::string& key);
 
   // Labels: the names scripts give objects. A label names one object at a time; giving it to
   // another object takes it from the first.
@@ -188,6 +213,30 @@ class Documents {
 
   Dictionary& documentDictionary(Document& document);
 
+  // Undo and redo of the document's newest step done, or oldest step undone. Answers the step,
+  // or null when there is none. The journal records nothing meanwhile.
+  const UndoStep* undo(Document& document);
+  const UndoStep* redo(Document& document);
+  Journal& journal() { return journal_; }
+
+  // Gives the roots of a document that was put together outside the journal (read from a file)
+  // their holders, so that the changes made to it later find it.
+  void adopt(Document& document);
+
+  // For the journal's changes: objects leave the document (their handles, and those of
+  // everything they hold, out of use) and come back with the handles they had.
+  void retire(Art& art);
+  void revive(Art& art);
+  void retire(Pattern& pattern);
+  void revive(Pattern& pattern);
+  void retire(Swatch& swatch);
+  void revive(Swatch& swatch);
+  void retire(Layer& layer);
+  void revive(Layer& layer);
+  // The art's label names it again, taken from any other object.
+  void relabel(Art& art);
+  void noteSelectionChanged() { ++selectionVersion_; }
+
   ArtStore& store() { return store_; }
   EntryStore& entries() { return entries_; }
 
@@ -195,6 +244,14 @@ class Documents {
   // moving is the object being moved, or null for a new object or a copy of type.
   void checkPlacement(const Art* moving, ArtType type, const Art& reference,
                       Placement placement) const;
+  // Applies a change and hands it to the journal.
+  void perform(Document* document, std::unique_ptr<Change> change);
+  // Keeps the object's content for undo before its first change in a step.
+  void touch(Art& art);
+  // Links detached art relative to the reference (checked by the caller).
+  void insertArt(ArtPtr art, Art& reference, Placement placement);
+  template <typename Edit>
+  void changeState(Document& document, Edit&& edit);
 
   ArtStore store_;
   EntryStore entries_;
@@ -206,6 +263,7 @@ class Documents {
   std::map<std::string, ArtHandle, std::less<>> labels_;
   std::vector<std::unique_ptr<Document>> documents_;
   Document* current_ = nullptr;
+  Journal journal_;  // last: its steps hold objects of the stores above
 };
 
 }  // namespace refhost

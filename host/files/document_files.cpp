@@ -1,6 +1,7 @@
 #include "host/files/document_files.h"
 
 #include "host/core/host.h"
+#include "host/document/documents.h"
 #include "host/files/atomic_file.h"
 #include "host/files/bounded_input.h"
 #include "host/files/document_file_error.h"
@@ -36,8 +37,12 @@ void saveDocument(Host& host, const Document& document, const std::filesystem::p
 Document& openDocument(Documents& documents, PluginClasses& classes,
                        const std::filesystem::path& path) {
   try {
-    return readDocumentFile(documents, classes,
-                            readFileBounded(path, DocumentFileLimits::kFileBytes));
+    // Opening a document is not a step: it starts with no history.
+    Journal::Suspension opening(documents.journal());
+    Document& document =
+        readDocumentFile(documents, classes, readFileBounded(path, DocumentFileLimits::kFileBytes));
+    documents.adopt(document);
+    return document;
   } catch (const DocumentFileError& error) {
     throw about("open", path, error);
   }

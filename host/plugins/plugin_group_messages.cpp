@@ -2,7 +2,7 @@
 
 #include "ai_plugin_group.h"
 #include "host/core/host.h"
-#include "host/document/art.h"
+#include "host/document/documents.h"
 #include "host/plugins/plugin_classes.h"
 #include "host/plugins/plugin_manager.h"
 #include "host_errors.h"
@@ -13,7 +13,7 @@ HostErr sendPluginArtUpdate(Host& host, Art& pluginArt) {
   if (pluginArt.type != ArtType::PluginArt) return HOST_ERR_BAD_PARAMETER;
   const PluginClass* owningClass = host.pluginClasses().find(pluginArt.pluginClass);
   if (owningClass == nullptr || owningClass->owner == 0) {
-    pluginArt.dirty = false;
+    host.documents().setDirty(pluginArt, false);
     return HOST_NO_ERR;
   }
   Plugin* owner = host.plugins().find(owningClass->owner);

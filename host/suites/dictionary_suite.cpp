@@ -56,7 +56,7 @@ const T& entryOf(Host& host, DictionaryRef ref, const char* key) {
 
 void store(Host& host, DictionaryRef ref, const char* key, DictionaryValue value) {
   Dictionary& dictionary = dictionaryOf(host, ref);
-  dictionary.entries.insert_or_assign(std::string(keyOf(key)), std::move(value));
+  host.documents().setEntry(dictionary, std::string(keyOf(key)), std::move(value));
 }
 
 HostErr HOST_API addRef(DictionaryRef dictionary) {
@@ -84,9 +84,9 @@ HostBool HOST_API isKnown(DictionaryRef dictionary, const char* key) {
 HostErr HOST_API deleteEntry(DictionaryRef dictionary, const char* key) {
   return guardedCall(kDeleteEntry, [&](Host& host) {
     Dictionary& target = dictionaryOf(host, dictionary);
-    auto it = target.entries.find(keyOf(key));
-    if (it == target.entries.end()) return HOST_ERR_BAD_PARAMETER;
-    target.entries.erase(it);
+    const std::string name(keyOf(key));
+    if (!target.knows(name)) return HOST_ERR_BAD_PARAMETER;
+    host.documents().removeEntry(target, name);
     return HOST_NO_ERR;
   });
 }
@@ -254,7 +254,7 @@ HostErr HOST_API setEntry(DictionaryRef dictionary, const char* key, EntryRef en
     Dictionary& target = dictionaryOf(host, dictionary);
     const std::string name(keyOf(key));
     const Entry& value = host.documents().entries().get(entry);
-    target.entries.insert_or_assign(name, EntryStore::toDictionaryValue(value.value));
+    host.documents().setEntry(target, name, EntryStore::toDictionaryValue(value.value));
     return HOST_NO_ERR;
   });
 }

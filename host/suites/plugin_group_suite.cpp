@@ -139,8 +139,8 @@ HostErr HOST_API getPluginClassPlugin(PluginClassHandle pluginClass, PluginRef* 
 HostErr HOST_API setPluginArtClass(ArtHandle pluginArt, PluginClassHandle pluginClass) {
   return guardedCall(kSetPluginArtClass, [&](Host& host) {
     Art& art = pluginArtOf(host, pluginArt);
-    art.pluginClass = host.pluginClasses().get(pluginClass).handle;
-    art.dirty = true;
+    host.documents().setPluginClass(art, host.pluginClasses().get(pluginClass).handle);
+    host.documents().setDirty(art, true);
     return HOST_NO_ERR;
   });
 }
@@ -156,7 +156,10 @@ HostErr HOST_API setPluginArtDataCount(ArtHandle pluginArt, int32_t count) {
   return guardedCall(kSetDataCount, [&](Host& host) {
     if (count < 0) throw misuse("a negative count");
     if (count > PLUGIN_ART_DATA_MAX) return HOST_ERR_BAD_PARAMETER;
-    pluginArtOf(host, pluginArt).pluginData.resize(static_cast<size_t>(count), 0);
+    Art& art = pluginArtOf(host, pluginArt);
+    std::vector<uint8_t> data = art.pluginData;
+    data.resize(static_cast<size_t>(count), 0);
+    host.documents().setPluginData(art, std::move(data));
     return HOST_NO_ERR;
   });
 }
@@ -175,8 +178,12 @@ HostErr HOST_API setPluginArtDataRange(ArtHandle pluginArt, const void* data, in
                                        int32_t count) {
   return guardedCall(kSetDataRange, [&](Host& host) {
     if (data == nullptr && count > 0) throw misuse("no data");
-    uint8_t* bytes = dataRange(pluginArtOf(host, pluginArt), index, count);
-    if (count > 0) std::memcpy(bytes, data, static_cast<size_t>(count));
+    Art& art = pluginArtOf(host, pluginArt);
+    dataRange(art, index, count);
+    if (count == 0) return HOST_NO_ERR;
+    std::vector<uint8_t> bytes = art.pluginData;
+    std::memcpy(bytes.data() + index, data, static_cast<size_t>(count));
+    host.documents().setPluginData(art, std::move(bytes));
     return HOST_NO_ERR;
   });
 }
@@ -190,7 +197,7 @@ HostErr HOST_API isPluginArtDirty(ArtHandle pluginArt, HostBool* dirty) {
 
 HostErr HOST_API markPluginArtClean(ArtHandle pluginArt) {
   return guardedCall(kMarkClean, [&](Host& host) {
-    pluginArtOf(host, pluginArt).dirty = false;
+    host.documents().setDirty(pluginArtOf(host, pluginArt), false);
     return HOST_NO_ERR;
   });
 }

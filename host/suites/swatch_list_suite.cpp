@@ -83,7 +83,7 @@ HostErr HOST_API setSwatchColor(SwatchHandle swatch, const HostColor* color) {
     if (color == nullptr) throw misuse("no colour");
     Swatch& target = host.documents().swatch(swatch);
     if (!host.documents().isAcceptableColor(*color)) return HOST_ERR_BAD_PARAMETER;
-    target.color = *color;
+    host.documents().setSwatchColor(target, *color);
     return HOST_NO_ERR;
   });
 }
@@ -97,7 +97,7 @@ HostErr HOST_API getSwatchName(SwatchHandle swatch, char* buffer, int32_t size) 
 
 HostErr HOST_API setSwatchName(SwatchHandle swatch, const char* name) {
   return guardedCall(kSetSwatchName, [&](Host& host) {
-    host.documents().swatch(swatch).name = requiredText(name, "name");
+    host.documents().setSwatchName(host.documents().swatch(swatch), requiredText(name, "name"));
     return HOST_NO_ERR;
   });
 }

@@ -149,9 +149,12 @@ HostErr HOST_API setSymbolPatternBaseName(PatternHandle symbol, const char* base
       return HOST_ERR_BAD_PARAMETER;
     }
     // The symbol's own name does not count as taken.
+    const std::string own = std::move(target.name);
     target.name.clear();
-    target.name = host.documents().uniquePatternName(*target.document, name,
-                                                     Documents::kPatternNameMax, true);
+    const std::string unique = host.documents().uniquePatternName(*target.document, name,
+                                                                  Documents::kPatternNameMax, true);
+    target.name = own;
+    host.documents().setPatternName(target, unique);
     return HOST_NO_ERR;
   });
 }

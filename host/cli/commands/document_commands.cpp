@@ -38,14 +38,15 @@ void layerCommand(Shell& shell, const Shell::Words& words) {
   Documents& documents = shell.host().documents();
   Document& document = shell.currentDocument();
   const std::string& what = words[1];
+  Host::Operation operation(shell.host(), "Layers");
   if (what == "add" && words.size() == 3) {
     documents.setCurrentLayer(documents.addLayer(document, words[2]));
   } else if (what == "use" && words.size() == 3) {
     documents.setCurrentLayer(layerNamed(document, words[2]));
   } else if (what == "lock" && words.size() == 4) {
-    layerNamed(document, words[2]).locked = parseSwitch(words[3]);
+    documents.setLayerLocked(layerNamed(document, words[2]), parseSwitch(words[3]));
   } else if (what == "hide" && words.size() == 4) {
-    layerNamed(document, words[2]).visible = !parseSwitch(words[3]);
+    documents.setLayerVisible(layerNamed(document, words[2]), !parseSwitch(words[3]));
   } else {
     shell.usage("layer");
   }

@@ -12,6 +12,7 @@ namespace {
 void draw(Shell& shell, std::vector<HostPathSegment> outline, bool closed,
           const DrawingOptions& options) {
   Host& host = shell.host();
+  Host::Operation operation(host, "Draw");
   Art& path = drawPath(host, std::move(outline), closed, options.paint);
   if (options.label) host.documents().setLabel(path, *options.label);
 }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kSiblingClassName = "RavoDire class";
 
+// Commands that label what they make open their operation first: the label joins the step.
 void labelIf(Shell& shell, Art& art, const DrawingOptions& options) {
   if (options.label) shell.host().documents().setLabel(art, *options.label);
 }
@@ -54,6 +55,7 @@ void arrangeCommand(Shell& shell, const Shell::Words& words) {
 }
 
 void siblingCommand(Shell& shell, const Shell::Words& words) {
+  Host::Operation operation(shell.host(), "Sibling");
   DrawingOptions options;
   const std::vector<Art*> objects = objectsBeforeOptions(shell, words, options, "sibling");
   const PluginClass* sibling = shell.host().pluginClasses().findByName(kSiblingClassName);
@@ -69,6 +71,7 @@ void addEditingCommands(Shell& shell) {
   using Words = Shell::Words;
   shell.add("group", "group REF... [as LABEL]", "group objects in place of the front-most",
             [&shell](const Words& words) {
+              Host::Operation operation(shell.host(), "Group");
               DrawingOptions options;
               const auto objects = objectsBeforeOptions(shell, words, options, "group");
               labelIf(shell, groupObjects(shell.host(), objects), options);
@@ -81,6 +84,7 @@ void addEditingCommands(Shell& shell) {
   shell.add("clip", "clip REF... [as LABEL]",
             "make a clip group of the objects; the front-most is the mask",
             [&shell](const Words& words) {
+              Host::Operation operation(shell.host(), "Clip");
               DrawingOptions options;
               const auto objects = objectsBeforeOptions(shell, words, options, "clip");
               if (objects.size() < 2) throw CommandError("a clip group needs a mask and art");
@@ -118,6 +122,7 @@ void addEditingCommands(Shell& shell) {
             [&shell](const Words& words) { arrangeCommand(shell, words); });
   shell.add("duplicate", "duplicate REF [as LABEL]", "copy an object just in front of it",
             [&shell](const Words& words) {
+              Host::Operation operation(shell.host(), "Duplicate");
               DrawingOptions options;
               const auto objects = objectsBeforeOptions(shell, words, options, "duplicate");
               if (objects.size() != 1) shell.usage("duplicate");
@@ -130,6 +135,7 @@ void addEditingCommands(Shell& shell) {
   shell.add("label", "label LABEL REF", "give an object a label for the rest of the session",
             [&shell](const Words& words) {
               if (words.size() != 3) shell.usage("label");
+              Host::Operation operation(shell.host(), "Label");
               shell.host().documents().setLabel(shell.references().resolve(words[2]),
                                                 checkLabel(words[1]));
             });

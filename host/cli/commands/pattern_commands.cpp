@@ -20,6 +20,7 @@ std::vector<Art*> sourceObjects(Shell& shell, const Shell::Words& words, const c
 }
 
 void instanceCommand(Shell& shell, const Shell::Words& words) {
+  Host::Operation operation(shell.host(), "Place Symbol");
   const DrawingOptions options = parseDrawingOptions(shell.host(), words, 1, false);
   if (options.firstOption != 2 && options.firstOption != 4) shell.usage("instance");
   Documents& documents = shell.host().documents();

@@ -1,0 +1,138 @@
+#include "host/document/art_changes.h"
+
+#include <cstring>
+
+#include "host/document/art_tree.h"
+#include "host/document/dictionary.h"
+#include "host/document/documents.h"
+
+namespace refhost {
+namespace {
+
+constexpr uint32_t kSelection = kArtSelected | kArtFullySelected;
+
+template <typename T>
+bool sameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+ArtPosition positionFor(const Art* moving, Art& reference, Placement placement) {
+  ArtPosition position;
+  switch (placement) {
+    case Placement::Above:
+      position = {reference.parent, &reference};
+      break;
+    case Placement::Below:
+      position = {reference.parent, reference.next};
+      break;
+    case Placement::InsideOnTop:
+      position = {&reference, reference.firstChild};
+      break;
+    case Placement::InsideOnBottom:
+      position = {&reference, nullptr};
+      break;
+  }
+  if (moving != nullptr && position.next == moving) position.next = moving->next;
+  return position;
+}
+
+ArtLink::ArtLink(ArtPtr art, ArtPosition position)
+    : art_(art.get()), position_(position), held_(std::move(art)) {}
+
+ArtLink::ArtLink(Art& art) : art_(&art), position_{art.parent, art.next} {}
+
+void ArtLink::apply(Documents& documents) {
+  if (held_) {
+    insertBefore(*position_.parent, std::move(held_), position_.next);
+    documents.revive(*art_);
+  } else {
+    documents.retire(*art_);
+    held_ = unlink(*art_);
+  }
+}
+
+void ArtMove::apply(Documents&) {
+  const ArtPosition old{art_->parent, art_->next};
+  ArtPtr taken = unlink(*art_);
+  insertBefore(*position_.parent, std::move(taken), position_.next);
+  position_ = old;
+}
+
+bool ArtMove::changesNothing() const {
+  return position_.parent == art_->parent && position_.next == art_->next;
+}
+
+ArtContent::ArtContent(const Art& art) : art_(const_cast<Art*>(&art)), other_(fieldsOf(art)) {}
+
+ArtContent::Fields ArtContent::fieldsOf(const Art& art) {
+  return Fields{art.type,     art.attributes,  art.name,       art.label,
+                art.segments, art.closed,      art.style,      art.styleAttributes,
+                art.clipped,  art.pluginClass, art.pluginData, art.dirty,
+                art.symbol,   art.matrix};
+}
+
+bool ArtContent::same(const Fields& a, const Fields& b) {
+  return a.type == b.type && a.attributes == b.attributes && a.name == b.name &&
+         a.label == b.label && a.segments.size() == b.segments.size() &&
+         (a.segments.empty() || std::memcmp(a.segments.data(), b.segments.data(),
+                                            a.segments.size() * sizeof(HostPathSegment)) == 0) &&
+         a.closed == b.closed && sameBytes(a.style, b.style) &&
+         a.styleAttributes == b.styleAttributes && a.clipped == b.clipped &&
+         a.pluginClass == b.pluginClass && a.pluginData == b.pluginData && a.dirty == b.dirty &&
+         a.symbol == b.symbol && sameBytes(a.matrix, b.matrix);
+}
+
+void ArtContent::apply(Documents& documents) {
+  Art& art = *art_;
+  const bool selectionChanged = ((art.attributes ^ other_.attributes) & kSelection) != 0;
+  std::swap(art.type, other_.type);
+  std::swap(art.attributes, other_.attributes);
+  std::swap(art.name, other_.name);
+  std::swap(art.label, other_.label);
+  std::swap(art.segments, other_.segments);
+  std::swap(art.closed, other_.closed);
+  std::swap(art.style, other_.style);
+  std::swap(art.styleAttributes, other_.styleAttributes);
+  std::swap(art.clipped, other_.clipped);
+  std::swap(art.pluginClass, other_.pluginClass);
+  std::swap(art.pluginData, other_.pluginData);
+  std::swap(art.dirty, other_.dirty);
+  std::swap(art.symbol, other_.symbol);
+  std::swap(art.matrix, other_.matrix);
+  if (art.label != other_.label) documents.relabel(art);
+  if (selectionChanged) documents.noteSelectionChanged();
+}
+
+bool ArtContent::changesNothing() const {
+  return same(other_, fieldsOf(*art_));
+}
+
+void PluginGroupSlot::apply(Documents& documents) {
+  ArtPtr& slot = which_ == ArtRole::EditArt ? owner_->editArt : owner_->resultArt;
+  std::swap(slot, held_);
+  if (held_) documents.retire(*held_);
+  if (slot) {
+    slot->parent = owner_;
+    slot->role = which_;
+    documents.revive(*slot);
+  }
+}
+
+void EntryArtMove::apply(Documents&) {
+  if (art_->parent != nullptr) {
+    position_ = {art_->parent, art_->next};
+    ArtPtr taken = unlink(*art_);
+    taken->heldBy = dictionary_;
+    dictionary_->entries.insert_or_assign(key_, std::move(taken));
+    return;
+  }
+  auto entry = dictionary_->entries.find(key_);
+  ArtPtr taken = std::move(std::get<ArtPtr>(entry->second));
+  dictionary_->entries.erase(entry);
+  taken->heldBy = nullptr;
+  insertBefore(*position_.parent, std::move(taken), position_.next);
+}
+
+}  // namespace refhost

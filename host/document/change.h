@@ -1,0 +1,23 @@
+// One recorded change of a document. A change swaps the document between the states before and
+// after it: applying it once undoes it, applying it again redoes it. Between the two it holds
+// the state that is not in the document (an old value, an object taken out), and nothing else,
+// so that a step costs what it changed, never the size of the document.
+#pragma once
+
+namespace refhost {
+
+class Documents;
+
+class Change {
+ public:
+  Change() = default;
+  Change(const Change&) = delete;
+  Change& operator=(const Change&) = delete;
+  virtual ~Change() = default;
+
+  virtual void apply(Documents& documents) = 0;
+  // True when both states are the same, so that the change can be forgotten.
+  virtual bool changesNothing() const { return false; }
+};
+
+}  // namespace refhost

@@ -1,0 +1,59 @@
+#include "host/document/definition_changes.h"
+
+#include <cstring>
+
+#include "host/document/documents.h"
+
+namespace refhost {
+
+void PatternSlot::apply(Documents& documents) {
+  auto& patterns = document_->patterns;
+  if (held_) {
+    documents.revive(*held_);
+    patterns.insert(patterns.begin() + static_cast<ptrdiff_t>(index_), std::move(held_));
+  } else {
+    held_ = std::move(patterns[index_]);
+    patterns.erase(patterns.begin() + static_cast<ptrdiff_t>(index_));
+    documents.retire(*held_);
+  }
+}
+
+void PatternArt::apply(Documents& documents) {
+  std::swap(pattern_->art, held_);
+  held_->patternOf = nullptr;
+  documents.retire(*held_);
+  pattern_->art->patternOf = pattern_;
+  documents.revive(*pattern_->art);
+}
+
+void PatternFields::apply(Documents&) {
+  std::swap(pattern_->name, name_);
+  std::swap(pattern_->listed, listed_);
+}
+
+bool PatternFields::changesNothing() const {
+  return pattern_->name == name_ && pattern_->listed == listed_;
+}
+
+void SwatchSlot::apply(Documents& documents) {
+  auto& swatches = document_->swatches;
+  if (held_) {
+    documents.revive(*held_);
+    swatches.insert(swatches.begin() + static_cast<ptrdiff_t>(index_), std::move(held_));
+  } else {
+    held_ = std::move(swatches[index_]);
+    swatches.erase(swatches.begin() + static_cast<ptrdiff_t>(index_));
+    documents.retire(*held_);
+  }
+}
+
+void SwatchFields::apply(Documents&) {
+  std::swap(swatch_->name, name_);
+  std::swap(swatch_->color, color_);
+}
+
+bool SwatchFields::changesNothing() const {
+  return swatch_->name == name_ && std::memcmp(&swatch_->color, &color_, sizeof color_) == 0;
+}
+
+}  // namespace refhost

@@ -1,0 +1,61 @@
+#include "host/document/journal.h"
+
+#include <algorithm>
+
+namespace refhost {
+
+Journal::~Journal() = default;
+
+void Journal::openStep() {
+  open_ = true;
+}
+
+bool Journal::closeStep(const std::string& undoText, const std::string& redoText) {
+  open_ = false;
+  touched_.clear();
+  bool any = false;
+  for (auto& [document, changes] : changes_) {
+    std::erase_if(changes, [](const auto& change) { return change->changesNothing(); });
+    if (changes.empty()) continue;
+    histories_[document].push(UndoStep{undoText, redoText, std::move(changes)});
+    any = true;
+  }
+  changes_.clear();
+  return any;
+}
+
+void Journal::record(Document* document, std::unique_ptr<Change> change) {
+  if (document == nullptr || suspended_ > 0) return;
+  if (!open_) {
+    histories_.erase(document);
+    return;
+  }
+  auto found = std::find_if(changes_.begin(), changes_.end(),
+                            [&](const OpenChanges& open) { return open.document == document; });
+  if (found == changes_.end()) {
+    changes_.push_back(OpenChanges{document, {}});
+    found = changes_.end() - 1;
+  }
+  found->changes.push_back(std::move(change));
+}
+
+bool Journal::firstChangeOf(Document* document, ArtHandle art) {
+  if (document == nullptr || suspended_ > 0) return false;
+  if (!open_) {
+    histories_.erase(document);
+    return false;
+  }
+  return touched_.insert(art).second;
+}
+
+UndoHistory* Journal::history(const Document& document) {
+  auto found = histories_.find(&document);
+  return found != histories_.end() ? &found->second : nullptr;
+}
+
+void Journal::forget(const Document& document) {
+  histories_.erase(&document);
+  std::erase_if(changes_, [&](const OpenChanges& open) { return open.document == &document; });
+}
+
+}  // namespace refhost

@@ -1,0 +1,71 @@
+// Records every change of the documents while an operation of the application runs, and turns
+// what one operation changed into one undo step of each document it changed. Documents hands
+// it every change it makes; the journal keeps only those of documents (art that is in no
+// document yet, a copy being built, say, changes freely).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "host/document/change.h"
+#include "host/document/undo_history.h"
+#include "host_types.h"
+
+namespace refhost {
+
+struct Document;
+
+class Journal {
+ public:
+  Journal() = default;
+  Journal(const Journal&) = delete;
+  Journal& operator=(const Journal&) = delete;
+  ~Journal();
+
+  // The outermost operation begins and ends. closeStep gives each document whose changes
+  // changed something a step with the texts; it answers whether there was any.
+  void openStep();
+  bool closeStep(const std::string& undoText, const std::string& redoText);
+  bool stepOpen() const { return open_; }
+
+  // Keeps a change of the document made (and applied) just now. A change of no document is
+  // dropped. Outside every operation nothing can be undone exactly any more: the change is
+  // dropped and the document's history forgotten.
+  void record(Document* document, std::unique_ptr<Change> change);
+  // Whether the object's content should be kept before it changes: the first time in a step.
+  bool firstChangeOf(Document* document, ArtHandle art);
+
+  // While a suspension lives nothing is recorded: undo and redo apply steps under one, and a
+  // document under construction (a new one, one read from a file) has no history to keep.
+  class Suspension {
+   public:
+    explicit Suspension(Journal& journal) : journal_(journal) { ++journal_.suspended_; }
+    ~Suspension() { --journal_.suspended_; }
+    Suspension(const Suspension&) = delete;
+    Suspension& operator=(const Suspension&) = delete;
+
+   private:
+    Journal& journal_;
+  };
+
+  UndoHistory* history(const Document& document);
+  // A closed document's history and recorded changes go, with what they held.
+  void forget(const Document& document);
+
+ private:
+  struct OpenChanges {
+    Document* document;
+    std::vector<std::unique_ptr<Change>> changes;
+  };
+
+  bool open_ = false;
+  int suspended_ = 0;
+  std::vector<OpenChanges> changes_;  // of the open step, by document in order of first change
+  std::unordered_set<ArtHandle> touched_;
+  std::map<const Document*, UndoHistory> histories_;
+};
+
+}  // namespace refhost

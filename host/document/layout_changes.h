@@ -1,0 +1,59 @@
+// Changes of a document's layers and of what the document keeps beside its art: the current
+// layer, the insertion point and the object made last.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "host/document/change.h"
+#include "host/document/document.h"
+
+namespace refhost {
+
+// A layer put into the document's list at a place, or taken out with its art.
+class LayerSlot : public Change {
+ public:
+  LayerSlot(Document& document, size_t index, std::unique_ptr<Layer> layer)
+      : document_(&document), index_(index), held_(std::move(layer)) {}
+  void apply(Documents& documents) override;
+
+ private:
+  Document* document_;
+  size_t index_;
+  std::unique_ptr<Layer> held_;
+};
+
+class LayerFields : public Change {
+ public:
+  LayerFields(Layer& layer, std::string name, bool visible, bool locked)
+      : layer_(&layer), name_(std::move(name)), visible_(visible), locked_(locked) {}
+  void apply(Documents& documents) override;
+  bool changesNothing() const override;
+
+ private:
+  Layer* layer_;
+  std::string name_;
+  bool visible_;
+  bool locked_;
+};
+
+// The state a document keeps beside its art and definitions.
+struct DocumentState {
+  Layer* currentLayer = nullptr;
+  InsertionPoint insertion;
+  ArtHandle lastCreated = 0;
+};
+
+class DocumentFields : public Change {
+ public:
+  DocumentFields(Document& document, const DocumentState& state)
+      : document_(&document), state_(state) {}
+  void apply(Documents& documents) override;
+  bool changesNothing() const override;
+
+ private:
+  Document* document_;
+  DocumentState state_;
+};
+
+}  // namespace refhost

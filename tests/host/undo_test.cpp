@@ -1,0 +1,312 @@
+// Undo and redo: each user action undone gives back the document as it was, dump for dump, and
+// redone gives back what the action made; handles come back with their objects; steps are
+// named, ordered, bounded, and only made by operations that change something.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "ai_art.h"
+#include "ai_dictionary.h"
+#include "ai_pattern.h"
+#include "ai_plugin_group.h"
+#include "ai_transform_art.h"
+#include "ai_undo.h"
+#include "host/cli/references.h"
+#include "host/cli/shell.h"
+#include "host/core/host.h"
+#include "host/document/documents.h"
+#include "host/report/document_dump.h"
+#include "host/report/json_text.h"
+#include "host_errors.h"
+
+namespace refhost {
+namespace {
+
+// A document with art of every kind the actions below touch.
+constexpr const char* kSetUp =
+    "new\n"
+    "rect 10 10 50 50 fill #ff0000 as a\n"
+    "rect 100 10 40 40 fill #00ff00 as b\n"
+    "rect 200 200 30 30 as c\n"
+    "ellipse 300 300 20 20 as d\n"
+    "group c d as g\n"
+    "pattern Stripes from b\n"
+    "symbol Star from a\n"
+    "instance Star 400 400 as star\n";
+
+// Members are public: the table's actions reach the fixture from outside it.
+class UndoTest : public ::testing::Test {
+ public:
+  void SetUp() override {
+    std::istringstream script(kSetUp);
+    ASSERT_TRUE(shell_.runScript(script, "set-up")) << err_.str();
+  }
+  void TearDown() override { EXPECT_TRUE(host_.misuses().empty()) << host_.misuses().describe(); }
+
+  std::string dump() { return readableJson(dumpDocument(host_, *host_.documents().current())); }
+  void run(const std::string& line) {
+    ASSERT_TRUE(shell_.runLine(line)) << line << ": " << err_.str();
+  }
+  Art& art(const std::string& reference) { return shell_.references().resolve(reference); }
+  template <typename Suite>
+  const Suite& suite(const char* name, int32_t version) {
+    const void* table = nullptr;
+    EXPECT_EQ(host_.suites().acquire(name, version, 0, &table), HOST_NO_ERR) << name;
+    return *static_cast<const Suite*>(table);
+  }
+  std::string undoText() {
+    const UndoHistory* history = host_.documents().journal().history(*host_.documents().current());
+    const auto steps = history != nullptr ? history->undoable() : std::vector<const UndoStep*>{};
+    return steps.empty() ? std::string() : steps.front()->undoText;
+  }
+
+  Host host_{{}};
+  std::ostringstream out_, err_;
+  Shell shell_{host_, out_, err_};
+};
+
+struct UserAction {
+  const char* name;
+  std::function<void(UndoTest&)> act;
+  std::function<void(UndoTest&)> prepare = nullptr;  // steps of its own before the action
+};
+
+class EveryActionUndoes : public UndoTest, public ::testing::WithParamInterface<UserAction> {};
+
+TEST_P(EveryActionUndoes, UndoGivesBackTheDocumentAndRedoTheAction) {
+  if (GetParam().prepare) GetParam().prepare(*this);
+  const std::string before = dump();
+  GetParam().act(*this);
+  const std::string after = dump();
+  ASSERT_NE(before, after) << "the action changed nothing";
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(host_.undo());
+    EXPECT_EQ(dump(), before) << "undo, round " << round;
+    ASSERT_TRUE(host_.redo());
+    EXPECT_EQ(dump(), after) << "redo, round " << round;
+  }
+}
+
+// Suite calls a plug-in would make, as one operation.
+template <typename Body>
+void asOperation(UndoTest& test, Body body) {
+  Host::Operation operation(test.host_);
+  body();
+}
+
+const UserAction kActions[] = {
+    {"draw", [](UndoTest& t) { t.run("path 1,1 5,9 9,1 closed stroke none as v"); }},
+    {"move", [](UndoTest& t) { t.run("move a g 10 -5"); }},
+    {"rotate", [](UndoTest& t) { t.run("rotate g 30"); }},
+    {"delete", [](UndoTest& t) { t.run("delete g star"); }},
+    {"group", [](UndoTest& t) { t.run("group a b as pair"); }},
+    {"ungroup", [](UndoTest& t) { t.run("ungroup g"); }},
+    {"clip", [](UndoTest& t) { t.run("clip a b"); }},
+    {"paint with a pattern", [](UndoTest& t) { t.run("paint a fill pattern:Stripes"); }},
+    {"arrange into", [](UndoTest& t) { t.run("arrange a into-top g"); }},
+    {"arrange above", [](UndoTest& t) { t.run("arrange a above g"); }},
+    {"duplicate", [](UndoTest& t) { t.run("duplicate g as copy"); }},
+    {"name", [](UndoTest& t) { t.run("name a Apple"); }},
+    {"pattern from art", [](UndoTest& t) { t.run("pattern Dots from a g"); }},
+    {"symbol", [](UndoTest& t) { t.run("symbol Ring from d"); }},
+    {"instance", [](UndoTest& t) { t.run("instance Star 50 60 as star2"); }},
+    {"select", [](UndoTest& t) { t.run("select a g"); }},
+    {"select all", [](UndoTest& t) { t.run("select all"); }},
+    {"direct select", [](UndoTest& t) { t.run("direct g/1"); }},
+    {"select none", [](UndoTest& t) { t.run("select none"); }},
+    {"label", [](UndoTest& t) { t.run("label first a"); }},
+    {"label taken from another object", [](UndoTest& t) { t.run("label a b"); }},
+    {"layer", [](UndoTest& t) { t.run("layer add Top"); }},
+    {"lock a layer", [](UndoTest& t) { t.run("layer lock \"Layer 1\" on"); }},
+    {"insertion point",
+     [](UndoTest& t) {
+       const auto& art = t.suite<ArtSuite>(ART_SUITE_NAME, ART_SUITE_VERSION);
+       asOperation(t, [&] {
+         ASSERT_EQ(art.setInsertionPoint(t.art("g").handle, PLACE_INSIDE_ON_BOTTOM), HOST_NO_ERR);
+       });
+     }},
+    {"dictionary entries",
+     [](UndoTest& t) {
+       const auto& art = t.suite<ArtSuite>(ART_SUITE_NAME, ART_SUITE_VERSION);
+       const auto& dictionaries =
+           t.suite<DictionarySuite>(DICTIONARY_SUITE_NAME, DICTIONARY_SUITE_VERSION);
+       asOperation(t, [&] {
+         DictionaryRef dictionary = 0;
+         ASSERT_EQ(art.getDictionary(t.art("a").handle, &dictionary), HOST_NO_ERR);
+         EXPECT_EQ(dictionaries.setIntegerEntry(dictionary, "count", 3), HOST_NO_ERR);
+         EXPECT_EQ(dictionaries.setStringEntry(dictionary, "text", "hello"), HOST_NO_ERR);
+         ArtHandle made = 0;
+         EXPECT_EQ(dictionaries.newArtEntry(dictionary, "made", ART_TYPE_GROUP, &made),
+                   HOST_NO_ERR);
+         EXPECT_EQ(dictionaries.moveArtToEntry(dictionary, "kept", t.art("g").handle), HOST_NO_ERR);
+         EXPECT_EQ(dictionaries.setIntegerEntry(dictionary, "count", 4), HOST_NO_ERR);
+         EXPECT_EQ(dictionaries.release(dictionary), HOST_NO_ERR);
+       });
+     }},
+    {"art out of a dictionary entry",
+     [](UndoTest& t) {
+       const auto& dictionaries =
+           t.suite<DictionarySuite>(DICTIONARY_SUITE_NAME, DICTIONARY_SUITE_VERSION);
+       Documents& documents = t.host_.documents();
+       Dictionary& dictionary = documents.documentDictionary(*documents.current());
+       asOperation(t, [&] {
+         ArtHandle placed = 0;
+         EXPECT_EQ(dictionaries.moveEntryToArt(dictionary.handle, "kept", PLACE_ABOVE,
+                                               t.art("a").handle, &placed),
+                   HOST_NO_ERR);
+         EXPECT_EQ(dictionaries.deleteEntry(dictionary.handle, "gone"), HOST_NO_ERR);
+       });
+     },
+     [](UndoTest& t) {
+       Documents& documents = t.host_.documents();
+       Dictionary& dictionary = documents.documentDictionary(*documents.current());
+       Host::Operation setUp(t.host_);
+       documents.moveArtToEntry(dictionary, "kept", t.art("g"));
+       documents.setEntry(dictionary, "gone", int32_t{1});
+     }},
+    {"pattern art, names, swatches and deletion",
+     [](UndoTest& t) {
+       const auto& patterns = t.suite<PatternSuite>(PATTERN_SUITE_NAME, PATTERN_SUITE_VERSION);
+       const auto& swatches =
+           t.suite<SwatchListSuite>(SWATCH_LIST_SUITE_NAME, SWATCH_LIST_SUITE_VERSION);
+       Documents& documents = t.host_.documents();
+       const PatternHandle stripes =
+           documents.findPatternNamed(*documents.current(), "Stripes", false)->handle;
+       const PatternHandle star =
+           documents.findPatternNamed(*documents.current(), "Star", true)->handle;
+       asOperation(t, [&] {
+         EXPECT_EQ(patterns.setPatternArt(stripes, t.art("g").handle), HOST_NO_ERR);
+         const unsigned char name[] = "\x05Lines";
+         EXPECT_EQ(patterns.setPatternName(stripes, name), HOST_NO_ERR);
+         SwatchHandle swatch = 0;
+         EXPECT_EQ(swatches.insertNthSwatch(0, 0, &swatch), HOST_NO_ERR);
+         EXPECT_EQ(swatches.setSwatchName(swatch, "Fresh"), HOST_NO_ERR);
+         SwatchHandle first = 0;
+         EXPECT_EQ(swatches.getNthSwatch(0, 1, &first), HOST_NO_ERR);
+         EXPECT_EQ(swatches.removeSwatch(0, first), HOST_NO_ERR);
+         EXPECT_EQ(patterns.deletePattern(star), HOST_NO_ERR);
+       });
+     }},
+    {"plug-in art expanded",
+     [](UndoTest& t) {
+       Documents& documents = t.host_.documents();
+       Art* made = &t.art("plugin");
+       const auto& transform =
+           t.suite<TransformArtSuite>(TRANSFORM_ART_SUITE_NAME, TRANSFORM_ART_SUITE_VERSION);
+       asOperation(t, [&] {
+         const HostMatrix shift{1, 0, 0, 1, 5, 5};
+         EXPECT_EQ(transform.transformArt(made->handle, &shift, 1, 0x16F), HOST_NO_ERR);
+         documents.expandPluginArt(*made);
+       });
+     },
+     [](UndoTest& t) {
+       Documents& documents = t.host_.documents();
+       Host::Operation setUp(t.host_);
+       Art& made = documents.newArt(ArtType::PluginArt, Placement::Above, t.art("a"));
+       documents.newArt(ArtType::Path, Placement::InsideOnTop, *made.resultArt);
+       documents.setPluginData(made, {1, 2, 3});
+       documents.setLabel(made, "plugin");
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(UserActions, EveryActionUndoes, ::testing::ValuesIn(kActions),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char c : std::string(info.param.name)) {
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           }
+                           return name;
+                         });
+
+TEST_F(UndoTest, ADeletedObjectComesBackWithItsHandles) {
+  Art& group = art("g");
+  Art* inside = group.firstChild;
+  const ArtHandle handle = group.handle;
+  const ArtHandle child = inside->handle;
+  run("delete g");
+  EXPECT_EQ(host_.documents().findArt(handle), nullptr);
+  EXPECT_EQ(host_.documents().findArt(child), nullptr);
+  ASSERT_TRUE(host_.undo());
+  EXPECT_EQ(host_.documents().findArt(handle), &group);
+  EXPECT_EQ(host_.documents().findArt(child), inside);
+  EXPECT_EQ(&art("g"), &group);  // the label names it again
+}
+
+TEST_F(UndoTest, StepsUndoAndRedoInARowAndANewStepDropsTheRedoList) {
+  std::vector<std::string> dumps{dump()};
+  for (const char* line : {"move a 5 5", "delete b", "rect 1 1 2 2 as e", "name g Both"}) {
+    run(line);
+    dumps.push_back(dump());
+  }
+  for (size_t i = dumps.size() - 1; i > 0; --i) {
+    ASSERT_TRUE(host_.undo());
+    EXPECT_EQ(dump(), dumps[i - 1]) << i;
+  }
+  for (size_t i = 1; i < dumps.size(); ++i) {
+    ASSERT_TRUE(host_.redo());
+    EXPECT_EQ(dump(), dumps[i]) << i;
+  }
+  EXPECT_FALSE(host_.redo());
+  ASSERT_TRUE(host_.undo());
+  ASSERT_TRUE(host_.undo());
+  run("move a -5 0");
+  EXPECT_FALSE(host_.redo()) << "a new step drops what could be redone";
+  ASSERT_TRUE(host_.undo());
+  EXPECT_EQ(dump(), dumps[2]);
+}
+
+TEST_F(UndoTest, AStepTakesThePluginsTextsAndOneThatChangesNothingLeavesThemPending) {
+  const auto& undo = suite<UndoSuite>(UNDO_SUITE_NAME, UNDO_SUITE_VERSION);
+  const std::string before = undoText();
+  {
+    Host::Operation click(host_);
+    ASSERT_EQ(undo.setUndoText("Undo Revert", "Redo Revert"), HOST_NO_ERR);
+  }
+  EXPECT_EQ(undoText(), before) << "nothing changed: no step";
+  EXPECT_EQ(host_.pendingUndoTexts().undo, "Undo Revert");
+  {
+    Host::Operation timer(host_);
+    host_.documents().setName(art("a"), "Reverted");
+  }
+  EXPECT_EQ(undoText(), "Undo Revert");
+  EXPECT_TRUE(host_.pendingUndoTexts().undo.empty());
+  run("move a 1 1");
+  EXPECT_EQ(undoText(), "Undo Move");
+  // Setting a value to what it is changes nothing.
+  run("name a Reverted");
+  EXPECT_EQ(undoText(), "Undo Move");
+}
+
+TEST_F(UndoTest, TheHistoryKeepsItsNewestStepsOnly) {
+  for (size_t i = 0; i < UndoHistory::kDepth + 20; ++i) run("move a 1 0");
+  size_t undone = 0;
+  while (host_.undo()) ++undone;
+  EXPECT_EQ(undone, UndoHistory::kDepth);
+}
+
+TEST_F(UndoTest, ChangesOutsideEveryOperationEndTheHistory) {
+  run("move a 1 0");
+  host_.documents().setName(art("a"), "Loose");
+  EXPECT_FALSE(host_.undo());
+}
+
+TEST_F(UndoTest, TheShellUndoesRedoesAndListsTheHistory) {
+  run("move a 1 0");
+  run("delete b");
+  run("undo");
+  out_.str("");
+  run("history");
+  EXPECT_EQ(out_.str().substr(0, out_.str().find('\n', out_.str().find('\n') + 1) + 1),
+            "redo \"Redo Delete\"\nundo \"Undo Move\"  (current)\n");
+  run("redo");
+  EXPECT_FALSE(shell_.runLine("redo"));
+  EXPECT_NE(err_.str().find("there is nothing to redo"), std::string::npos) << err_.str();
+  run("close");
+  run("new");
+  EXPECT_FALSE(shell_.runLine("undo")) << "a new document has no history";
+}
+
+}  // namespace
+}  // namespace refhost
