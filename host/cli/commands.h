@@ -15,6 +15,7 @@ void addDialogCommands(Shell& shell);
 void addFileCommands(Shell& shell);
 void addFaultCommands(Shell& shell);
 void addMenuCommands(Shell& shell);
+void addPaletteCommands(Shell& shell);
 void addUndoCommands(Shell& shell);
 
 }  // namespace refhost

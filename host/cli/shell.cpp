@@ -24,6 +24,7 @@ Shell::Shell(Host& host, std::ostream& out, std::ostream& err)
   addFileCommands(*this);
   addFaultCommands(*this);
   addMenuCommands(*this);
+  addPaletteCommands(*this);
   addUndoCommands(*this);
   add("help", "help", "list the commands", [this](const Words&) { listCommands(); });
   shownPrinted_ = host_.dialogs().shown().size();

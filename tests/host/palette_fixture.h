@@ -28,6 +28,14 @@
 
 namespace refhost::testing {
 
+// A colour of the kind, with nothing else set but its pattern.
+inline HostColor colorOfKind(int32_t kind, PatternHandle pattern = 0) {
+  HostColor color{};
+  color.kind = kind;
+  color.pattern = pattern;
+  return color;
+}
+
 class PaletteFixture : public ::testing::Test {
  protected:
   void SetUp() override {
