@@ -17,13 +17,13 @@ class ErrorReportTest : public HostFixture {
  protected:
   void SetUp() override {
     HostFixture::SetUp();
-    host().start();
+    startWithoutPalette();
   }
 
-  // Sends a menu message whose suite acquisition fails with code.
+  // Sends a message whose suite acquisition fails with code.
   HostErr failWith(HostErr code) {
     host().faults().failCall(BASIC_SUITE_NAME, "acquireSuite", kLastSuite, code);
-    const HostErr result = send(CALLER_MENU, SELECTOR_GO);
+    const HostErr result = sendUnhandled();
     host().faults().clear();
     return result;
   }
@@ -93,7 +93,7 @@ TEST_F(ErrorReportTest, SilentCodesComeBackWithoutADialog) {
 TEST_F(ErrorReportTest, NoDialogWithoutTheDialogSuites) {
   // The first suite fails: nothing is acquired, so nothing can be shown.
   host().faults().failCall(BASIC_SUITE_NAME, "acquireSuite", 1, HOST_ERR_LAYER_LOCKED);
-  EXPECT_EQ(send(CALLER_MENU, SELECTOR_GO), HOST_ERR_LAYER_LOCKED);
+  EXPECT_EQ(sendUnhandled(), HOST_ERR_LAYER_LOCKED);
   EXPECT_TRUE(shown().empty());
 }
 

@@ -17,6 +17,9 @@ class InProcessFixture : public HostFixture {
  protected:
   void SetUp() override {
     HostFixture::SetUp();
+    // The host calls procedures only of a loaded library: the dialogs the code here shows are
+    // booked to the real one.
+    ASSERT_EQ(host().plugins().acquireAccess(plugin().ref, &access_), HOST_NO_ERR);
     ASSERT_EQ(morvellan::acquireSuites(host().basicSuite()), HOST_NO_ERR);
     std::memset(&globals_, 0, sizeof globals_);
     morvellan::gGlobals = &globals_;
@@ -25,6 +28,7 @@ class InProcessFixture : public HostFixture {
   void TearDown() override {
     morvellan::releaseSuites(host().basicSuite());
     morvellan::gGlobals = nullptr;
+    host().plugins().releaseAccess(access_);
     HostFixture::TearDown();
   }
 
@@ -33,6 +37,7 @@ class InProcessFixture : public HostFixture {
 
  private:
   morvellan::Globals globals_;
+  AccessRef access_ = 0;
 };
 
 }  // namespace refhost::testing

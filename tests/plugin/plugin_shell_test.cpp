@@ -63,12 +63,21 @@ TEST_F(PluginShellTest, StartupAllocatesTheGlobalsAndShutdownFreesThem) {
   host().start();
   ASSERT_EQ(liveBlocks(), 1u);
   EXPECT_EQ(host().blocks().live()[0].name, "globals");
-  EXPECT_EQ(held(), 0);
+  EXPECT_EQ(held(), kTableSuites) << "the palette holds the table while it exists";
 
   host().shutdown();
   EXPECT_EQ(liveBlocks(), 0u);
   EXPECT_EQ(plugin().globals, nullptr);
   EXPECT_EQ(held(), 0);
+}
+
+TEST_F(PluginShellTest, ThePaletteKeepsTheLibraryLoadedUntilShutDown) {
+  host().start();
+  EXPECT_FALSE(host().plugins().unload(plugin())) << "the palette holds an access";
+  EXPECT_TRUE(SharedLibrary::isMapped(plugin().path));
+  host().shutdown();
+  EXPECT_EQ(held(), 0) << "destroying the palette gave its suites back";
+  EXPECT_TRUE(host().plugins().unload(plugin()));
 }
 
 TEST_F(PluginShellTest, AccessMessagesNeverAcquireSuites) {
@@ -85,7 +94,7 @@ TEST_F(PluginShellTest, AccessMessagesNeverAcquireSuites) {
 }
 
 TEST_F(PluginShellTest, UnknownMessagesAnswerZeroAfterOneRoundOfSuites) {
-  host().start();
+  startWithoutPalette();
   const struct {
     const char* caller;
     const char* selector;
@@ -107,24 +116,24 @@ TEST_F(PluginShellTest, UnknownMessagesAnswerZeroAfterOneRoundOfSuites) {
 }
 
 TEST_F(PluginShellTest, BeforeItsStartUpAPluginHearsNothingButItsLife) {
-  EXPECT_EQ(send(CALLER_MENU, SELECTOR_GO), HOST_ERR_BAD_PARAMETER);
+  EXPECT_EQ(sendUnhandled(), HOST_ERR_BAD_PARAMETER);
   EXPECT_EQ(send(CALLER_NOTIFIER, SELECTOR_NOTIFY), HOST_ERR_BAD_PARAMETER);
   EXPECT_EQ(acquisitions(), 0) << "the plug-in's code never ran";
   host().start();
-  EXPECT_EQ(send(CALLER_MENU, SELECTOR_GO), HOST_NO_ERR);
+  EXPECT_EQ(sendUnhandled(), HOST_NO_ERR);
 }
 
 TEST_F(PluginShellTest, FailingThirdSuiteReleasesOnlyTheFirstTwo) {
-  host().start();
+  startWithoutPalette();
   host().faults().failCall(BASIC_SUITE_NAME, "acquireSuite", 3, HOST_ERR_OUT_OF_MEMORY);
   const int64_t releasedBefore = releases();
-  EXPECT_EQ(send(CALLER_MENU, SELECTOR_GO), HOST_ERR_OUT_OF_MEMORY);
+  EXPECT_EQ(sendUnhandled(), HOST_ERR_OUT_OF_MEMORY);
   EXPECT_EQ(releases() - releasedBefore, 2);
   EXPECT_EQ(held(), 0);
 
   // The use count came back to 0: the next message acquires the whole table again.
   const int64_t acquiredBefore = acquisitions();
-  EXPECT_EQ(send(CALLER_MENU, SELECTOR_GO), HOST_NO_ERR);
+  EXPECT_EQ(sendUnhandled(), HOST_NO_ERR);
   EXPECT_EQ(acquisitions() - acquiredBefore, kTableSuites);
   EXPECT_EQ(held(), 0);
 }
@@ -148,7 +157,7 @@ TEST_F(PluginShellTest, FailingGlobalsAllocationAbortsStartup) {
 }
 
 TEST_F(PluginShellTest, AnAccessHoldKeepsTheLibraryLoaded) {
-  host().start();
+  startWithoutPalette();
   AccessRef access = 0;
   ASSERT_EQ(host().plugins().acquireAccess(plugin().ref, &access), HOST_NO_ERR);
   EXPECT_FALSE(host().plugins().unload(plugin()));
@@ -188,7 +197,7 @@ TEST_F(PluginShellTest, MessagesSentThroughTheInterfaceSuiteArriveAsTheHostsDo) 
 }
 
 TEST_F(PluginShellTest, UnloadAndReloadKeepTheGlobals) {
-  host().start();
+  startWithoutPalette();
   ASSERT_EQ(liveBlocks(), 1u);
   const void* globals = host().blocks().live()[0].address;
 
@@ -213,7 +222,7 @@ TEST_F(PluginShellTest, UnloadAndReloadKeepTheGlobals) {
 }
 
 TEST_F(PluginShellTest, AboutBoxIsOnePictureThatClosesOnAClick) {
-  host().start();
+  startWithoutPalette();
   host().dialogs().queueAnswer(ModalAnswer::click(1));
   EXPECT_EQ(send(CALLER_INTERFACE, SELECTOR_ABOUT), HOST_NO_ERR);
 

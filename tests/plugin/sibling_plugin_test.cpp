@@ -17,24 +17,9 @@
 namespace refhost::testing {
 namespace {
 
-// The plug-in's globals record in host memory, while the plug-in is started.
-const morvellan::Globals* globalsOf(Host& host, const Plugin& plugin) {
-  for (const auto& block : host.blocks().live()) {
-    if (block.owner == plugin.ref && block.name == "globals") {
-      return static_cast<const morvellan::Globals*>(block.address);
-    }
-  }
-  return nullptr;
-}
-
 class SiblingPluginTest : public HostFixture {
  protected:
-  const morvellan::Globals& globals() {
-    const morvellan::Globals* found = globalsOf(host(), plugin());
-    EXPECT_NE(found, nullptr) << "the plug-in has not started";
-    static const morvellan::Globals none{};
-    return found != nullptr ? *found : none;
-  }
+  const morvellan::Globals& globals() { return pluginGlobals(); }
   PluginClassHandle registered(const char* name) {
     const PluginClass* found = host().pluginClasses().findByName(name);
     return found != nullptr ? found->handle : 0;
