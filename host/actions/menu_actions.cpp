@@ -63,7 +63,9 @@ HostErr chooseMenuItem(Host& host, std::string_view path) {
     throw MenuChoiceError("'" + std::string(path) + "' opens a submenu");
   }
   if (!item->enabled) throw MenuChoiceError("'" + std::string(path) + "' is disabled");
-  Host::Operation operation(host);
+  // Unless the plug-in names the step, it goes by the item: "Undo Make".
+  const std::string text = item->text;
+  Host::Operation operation(host, text.c_str());
   return sendMenuMessage(host, handle, SELECTOR_GO);
 }
 

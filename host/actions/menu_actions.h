@@ -34,8 +34,8 @@ std::vector<ShownMenuItem> showMenus(Host& host);
 
 // Chooses the item at the path. The menus along the path are opened first (their "AI Update"
 // round), then the plug-in that added the item gets "AI Go" in an operation of its own, which
-// is one undo step. Answers the plug-in's code. No such item, the title of a submenu, or a
-// disabled item: MenuChoiceError, and no "AI Go".
+// is one undo step (named after the item unless the plug-in names it). Answers the plug-in's code.
+// No such item, the title of a submenu, or a disabled item: MenuChoiceError, and no "AI Go".
 HostErr chooseMenuItem(Host& host, std::string_view path);
 
 }  // namespace refhost
