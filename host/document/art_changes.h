@@ -58,6 +58,7 @@ class ArtContent : public Change {
   explicit ArtContent(const Art& art);
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  bool keptBeforeChanging() const override { return true; }
 
  private:
   struct Fields {

@@ -16,8 +16,13 @@ class Change {
   virtual ~Change() = default;
 
   virtual void apply(Documents& documents) = 0;
-  // True when both states are the same, so that the change can be forgotten.
+  // True when both states are the same, so that the change can be forgotten: asked just after
+  // the change was made, when the document is in the state after it.
   virtual bool changesNothing() const { return false; }
+  // A change kept before its object's first change in a step (rather than made and applied) is
+  // asked at the end of the step instead: it holds the state at the start of the step, and only
+  // it changes that state.
+  virtual bool keptBeforeChanging() const { return false; }
 };
 
 }  // namespace refhost

@@ -15,7 +15,9 @@ bool Journal::closeStep(const std::string& undoText, const std::string& redoText
   touched_.clear();
   bool any = false;
   for (auto& [document, changes] : changes_) {
-    std::erase_if(changes, [](const auto& change) { return change->changesNothing(); });
+    std::erase_if(changes, [](const auto& change) {
+      return change->keptBeforeChanging() && change->changesNothing();
+    });
     if (changes.empty()) continue;
     histories_[document].push(UndoStep{undoText, redoText, std::move(changes)});
     any = true;
@@ -30,6 +32,8 @@ void Journal::record(Document* document, std::unique_ptr<Change> change) {
     histories_.erase(document);
     return;
   }
+  // Forgetting it here is exact: the changes after it start from the same state.
+  if (!change->keptBeforeChanging() && change->changesNothing()) return;
   auto found = std::find_if(changes_.begin(), changes_.end(),
                             [&](const OpenChanges& open) { return open.document == document; });
   if (found == changes_.end()) {

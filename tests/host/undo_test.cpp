@@ -3,6 +3,7 @@
 // named, ordered, bounded, and only made by operations that change something.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "host/cli/references.h"
 #include "host/cli/shell.h"
 #include "host/core/host.h"
+#include "host/core/host_error.h"
 #include "host/document/documents.h"
 #include "host/report/document_dump.h"
 #include "host/report/json_text.h"
@@ -277,6 +279,64 @@ TEST_F(UndoTest, AStepTakesThePluginsTextsAndOneThatChangesNothingLeavesThemPend
   // Setting a value to what it is changes nothing.
   run("name a Reverted");
   EXPECT_EQ(undoText(), "Undo Move");
+}
+
+TEST_F(UndoTest, ChangesUndoneWithinTheirStepStillUndoInOrder) {
+  Documents& documents = host_.documents();
+  Dictionary& dictionary = documents.documentDictionary(*documents.current());
+  {
+    Host::Operation first(host_);
+    documents.setEntry(dictionary, "n", int32_t{1});
+  }
+  const std::string before = dump();
+  {
+    Host::Operation there(host_);
+    documents.setEntry(dictionary, "n", int32_t{2});
+    documents.setEntry(dictionary, "n", int32_t{1});
+    documents.reorderArt(art("a"), Placement::InsideOnTop, art("g"));
+    documents.reorderArt(art("a"), Placement::Above, art("b"));
+    documents.reorderArt(art("a"), Placement::Below, art("b"));
+    documents.setName(art("b"), "B");
+  }
+  const std::string after = dump();
+  ASSERT_TRUE(host_.undo());
+  EXPECT_EQ(dump(), before);
+  ASSERT_TRUE(host_.redo());
+  EXPECT_EQ(dump(), after);
+}
+
+TEST_F(UndoTest, AnOpenedDocumentStartsWithoutHistoryAndUndoesWhatIsDoneToIt) {
+  Documents& documents = host_.documents();
+  {
+    Host::Operation keep(host_);
+    documents.moveArtToEntry(documents.documentDictionary(*documents.current()), "kept", art("g"));
+  }
+  const auto file = std::filesystem::temp_directory_path() / "morvellan-undo-test.mvd";
+  run("save " + file.string());
+  run("open " + file.string());
+  std::filesystem::remove(file);
+  EXPECT_FALSE(host_.undo()) << "opening is no step";
+  // Art held by an entry and a pattern's art, in the opened document, change as one step.
+  Document& opened = *documents.current();
+  Art& held = *std::get<ArtPtr>(opened.dictionary->entries.at("kept"));
+  Art& tile = *opened.patterns.front()->art;
+  const std::string before = dump();
+  {
+    Host::Operation change(host_);
+    documents.setName(*held.firstChild, "inside an entry");
+    documents.setName(*tile.firstChild, "inside a pattern");
+  }
+  ASSERT_NE(dump(), before);
+  ASSERT_TRUE(host_.undo());
+  EXPECT_EQ(dump(), before);
+}
+
+TEST_F(UndoTest, ArtStaysInItsDocument) {
+  Art& a = art("a");
+  run("new");
+  Art& top = *host_.documents().current()->layers[0]->group;
+  Host::Operation move(host_);
+  EXPECT_THROW(host_.documents().reorderArt(a, Placement::InsideOnTop, top), HostError);
 }
 
 TEST_F(UndoTest, TheHistoryKeepsItsNewestStepsOnly) {
