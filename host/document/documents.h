@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "host/core/handle_table.h"
@@ -179,6 +180,13 @@ class Documents {
   void deselectAll(Document& document);
   // Every object of the document's visible, unlocked layers, whole.
   void selectAll(Document& document);
+  // The user attributes as plug-ins read them: a group, compound path or plug-in art reads as
+  // selected while anything inside it (the edit art's contents for plug-in art) is selected, as
+  // a partly selected container does; only what the tools selected carries the attribute itself.
+  uint32_t userAttributes(const Art& art) const;
+  // The containers that read as selected for what they hold, found in one pass over the
+  // document's selected art.
+  std::unordered_set<const Art*> partlySelected(Document& document);
   uint64_t selectionVersion() const { return selectionVersion_; }
 
   // Calls visit on every object of the document in document order: layers front to back, each

@@ -110,7 +110,8 @@ HostErr HOST_API getArtType(ArtHandle art, int16_t* type) {
 
 HostErr HOST_API getArtUserAttr(ArtHandle art, int32_t mask, int32_t* attributes) {
   return guardedCall(kGetUserAttr, [&](Host& host) {
-    resultSlot(attributes) = static_cast<int32_t>(artOf(host, art).attributes & mask);
+    resultSlot(attributes) =
+        static_cast<int32_t>(host.documents().userAttributes(artOf(host, art)) & mask);
     return HOST_NO_ERR;
   });
 }

@@ -1,5 +1,6 @@
 // "AI Matching Art Suite".
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "ai_matching_art.h"
@@ -26,6 +27,12 @@ void handOut(Host& host, const std::vector<ArtHandle>& found, ArtHandle** matche
   std::copy(found.begin(), found.end(), list);
 }
 
+// Containers read as selected for what they hold.
+std::unordered_set<const Art*> partlySelected(Host& host) {
+  Documents& documents = host.documents();
+  return documents.partlySelected(documents.requireCurrent());
+}
+
 template <typename Match>
 std::vector<ArtHandle> artOfDocument(Host& host, Match&& match) {
   std::vector<ArtHandle> found;
@@ -45,11 +52,13 @@ HostErr HOST_API getMatchingArt(const MatchingArtSpec* specs, int16_t count, Art
     resultSlot(matchCount);
     if (count < 0 || (count > 0 && specs == nullptr)) throw misuse("no kinds of art asked for");
     const std::vector<MatchingArtSpec> wanted(specs, specs + count);
+    const auto partly = partlySelected(host);
     const auto found = artOfDocument(host, [&](const Art& art) {
+      const uint32_t attributes = art.attributes | (partly.count(&art) != 0 ? kArtSelected : 0);
       return std::any_of(wanted.begin(), wanted.end(), [&](const MatchingArtSpec& spec) {
         const auto which = static_cast<uint32_t>(spec.whichAttributes);
         return static_cast<int16_t>(art.type) == spec.type &&
-               (art.attributes & which) == (static_cast<uint32_t>(spec.attributes) & which);
+               (attributes & which) == (static_cast<uint32_t>(spec.attributes) & which);
       });
     });
     handOut(host, found, matches, matchCount);
@@ -63,8 +72,10 @@ HostErr HOST_API getSelectedArt(ArtHandle** matches, int32_t* matchCount) {
   return guardedCall(kGetSelectedArt, [&](Host& host) {
     resultSlot(matches);
     resultSlot(matchCount);
-    const auto found =
-        artOfDocument(host, [](const Art& art) { return (art.attributes & kArtSelected) != 0; });
+    const auto partly = partlySelected(host);
+    const auto found = artOfDocument(host, [&](const Art& art) {
+      return (art.attributes & kArtSelected) != 0 || partly.count(&art) != 0;
+    });
     handOut(host, found, matches, matchCount);
     return HOST_NO_ERR;
   });

@@ -63,7 +63,13 @@ TEST_F(SelectionAndMatchingTest, TheSelectionToolTakesWholeObjectsTheDirectToolO
                                     plugin_->handle, inEdit_->handle}));
 
   directSelect(host(), *inGroupBack_);
-  EXPECT_EQ(selected(), (std::vector<ArtHandle>{inGroupBack_->handle}));
+  EXPECT_EQ(selected(), (std::vector<ArtHandle>{group_->handle, inGroupBack_->handle}))
+      << "a group reads as selected while something inside it is";
+  EXPECT_EQ(group_->attributes & kArtSelected, 0u) << "but does not carry the attribute itself";
+
+  directSelect(host(), *inEdit_);
+  EXPECT_EQ(selected(), (std::vector<ArtHandle>{plugin_->handle, inEdit_->handle}))
+      << "plug-in art reads as selected for what its edit art holds";
 
   selectAll(host());
   EXPECT_EQ(selected().size(), 6u) << "every object but the result art and the layer groups";

@@ -103,10 +103,10 @@ class ArtTreeFixture : public InProcessFixture {
     EXPECT_EQ(morvellan::suite::art->getArtType(art, &type), HOST_NO_ERR);
     return type;
   }
+  // The attributes the object carries itself; through the suite, a container also reads as
+  // selected for what it holds.
   int32_t attributesOf(ArtHandle art) {
-    int32_t attributes = 0;
-    EXPECT_EQ(morvellan::suite::art->getArtUserAttr(art, -1, &attributes), HOST_NO_ERR);
-    return attributes;
+    return static_cast<int32_t>(host().documents().art(art).attributes);
   }
   bool exists(ArtHandle art) { return host().documents().findArt(art) != nullptr; }
 

@@ -233,8 +233,9 @@ TEST_F(SelectionSummaryTest, LiveCopiesAndSymbolInstances) {
        Tool::Whole,
        {liveCopy_, secondLiveCopy_},
        "live copy L2, conflict"},
-      {"a path inside a live copy", Tool::Direct, {innerPath_}, "nothing"},
-      {"an instance inside a live copy", Tool::Direct, {innerInstance_}, "nothing"},
+      // The live copy reads as selected for what its edit art holds; what lies inside is its own.
+      {"a path inside a live copy", Tool::Direct, {innerPath_}, "live copy L1"},
+      {"an instance inside a live copy", Tool::Direct, {innerInstance_}, "live copy L1"},
       {"two symbols: the front one is kept",
        Tool::Whole,
        {instanceB_, instanceA_},
