@@ -13,10 +13,9 @@ namespace {
 
 constexpr int32_t kThumbnailInset = 2;
 
-HostPixelRect localRect(ItemRef item) {
-  HostPixelRect rect{};
-  suite::admItem->getLocalRect(item, &rect);
-  return rect;
+// The item's own rectangle; false when the host cannot tell it, and then nothing is drawn.
+bool localRect(ItemRef item, HostPixelRect* rect) {
+  return suite::admItem->getLocalRect(item, rect) == HOST_NO_ERR;
 }
 
 // Draws one of the plug-in's icons centred in rect; an icon that cannot be had is left out.
@@ -39,7 +38,7 @@ bool hasPatternArt(const HostColor& color) {
 
 void drawSwatch(DrawerRef drawer, const HostColor& color, const HostPixelRect& rect) {
   DrawColorData data{};
-  suite::admDrawer->getPortRef(drawer, &data.port);
+  if (suite::admDrawer->getPortRef(drawer, &data.port) != HOST_NO_ERR) return;
   data.style = DRAW_COLOR_STYLE_SWATCH;
   data.options = 0;
   data.color = color;
@@ -51,7 +50,8 @@ void drawSwatch(DrawerRef drawer, const HostColor& color, const HostPixelRect& r
 }  // namespace
 
 void HOST_API drawSelectionName(ItemRef item, DrawerRef drawer) {
-  const HostPixelRect rect = localRect(item);
+  HostPixelRect rect{};
+  if (!localRect(item, &rect)) return;
   suite::admDrawer->clearRect(drawer, &rect);
   suite::admDrawer->setDrawMode(drawer, ADM_DRAW_MODE_NORMAL);
   suite::admDrawer->setColor(drawer, ADM_COLOR_BLACK);
@@ -71,7 +71,8 @@ void HOST_API drawSelectionName(ItemRef item, DrawerRef drawer) {
 }
 
 void drawStateThumbnail(ItemRef item, DrawerRef drawer, const HostColor& color) {
-  HostPixelRect rect = localRect(item);
+  HostPixelRect rect{};
+  if (!localRect(item, &rect)) return;
   suite::admDrawer->drawRecessedRect(drawer, &rect);
   rect = {rect.left + kThumbnailInset, rect.top + kThumbnailInset, rect.right - kThumbnailInset,
           rect.bottom - kThumbnailInset};
@@ -93,7 +94,8 @@ void HOST_API drawCurrentThumbnail(ItemRef item, DrawerRef drawer) {
 }
 
 void HOST_API drawLinkIcon(ItemRef item, DrawerRef drawer) {
-  const HostPixelRect rect = localRect(item);
+  HostPixelRect rect{};
+  if (!localRect(item, &rect)) return;
   suite::admDrawer->clearRect(drawer, &rect);
   const int32_t kind = gGlobals->selectionKind;
   if (gGlobals->currentColor.kind == HOST_COLOR_PATTERN && (kind == 2 || kind == 3)) {

@@ -10,37 +10,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "host/cli/shell.h"
-#include "host/document/documents.h"
 #include "host/ui/dialog_manager.h"
-#include "host/ui/palette_actions.h"
-#include "host_fixture.h"
-#include "palette/palette_layout.h"
+#include "session_fixture.h"
 
 namespace refhost::testing {
 namespace {
 
 using namespace morvellan;
 
-class PaletteTest : public HostFixture {
+class PaletteTest : public SessionFixture {
  protected:
-  void SetUp() override {
-    HostFixture::SetUp();
-    shell_ = std::make_unique<Shell>(host(), out_, err_);
-  }
-  void TearDown() override {
-    shell_.reset();
-    HostFixture::TearDown();
-  }
-
-  // Runs shell commands, failing the test on the first that fails.
-  void run(const std::string& commands) {
-    std::istringstream script(Shell::splitCommands(commands));
-    ASSERT_TRUE(shell_->runScript(script, "test")) << err_.str();
-  }
-
-  Dialog& palette() { return requirePalette(host(), kPaletteName); }
-  DialogItem& item(int32_t id) { return paletteItem(palette(), id); }
   std::vector<std::string> drawnTexts(int32_t id) {
     paintPalette(host(), palette());
     return item(id).drawnTexts();
@@ -71,21 +50,7 @@ class PaletteTest : public HostFixture {
     return *menu->list->entries.front();
   }
   const Globals& globals() { return pluginGlobals(); }
-
-  std::ostringstream out_, err_;
-  std::unique_ptr<Shell> shell_;
 };
-
-// A document with a pattern "Stripes" (a red tile) and a symbol "Star", ready for selections.
-constexpr const char* kSwatchesAndSymbols =
-    "new 400 300;"
-    "rect 0 0 20 20 fill #d02020 stroke none as tile; pattern Stripes from tile; delete tile;"
-    "rect 0 0 20 20 fill #2020d0 stroke none as tile2; pattern Dots from tile2; delete tile2;"
-    "path 0,10 10,0 0,-10 -10,0 closed fill #f0c020 as star; symbol Star from star; delete star;"
-    "rect 20 20 100 80 fill pattern:Stripes as striped;"
-    "rect 200 20 100 80 fill pattern:Dots as dotted;"
-    "instance Star 300 200 as starred;"
-    "select none";
 
 TEST_F(PaletteTest, OpensAtTheScreenCentreInItsDockGroupOnAFirstStart) {
   const struct {
@@ -375,6 +340,66 @@ TEST_F(PaletteTest, ARenderedThumbnailShowsThePatternsColour) {
   EXPECT_GT(red, 150);
   EXPECT_LT(green, 90);
   EXPECT_LT(blue, 90);
+}
+
+TEST_F(PaletteTest, ALiveCopyOffersItsOwnCommands) {
+  const struct {
+    const char* source;
+    const char* name;
+    const char* newTip;
+    bool boxEnabled;
+  } cases[] = {
+      {"striped", "Stripes", "New Pattern Swatch", false},
+      {"starred", "Star", "New Symbol", false},
+  };
+  host().start();
+  run(kSwatchesAndSymbols);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source);
+    run(std::string("select ") + c.source + "; menu Object/Morvellan/Make");
+    EXPECT_FALSE(item(kMakeItem).enabled);
+    EXPECT_TRUE(item(kNewItem).enabled);
+    EXPECT_EQ(item(kNewItem).tip, c.newTip);
+    EXPECT_TRUE(item(kCurrentThumbnailItem).enabled);
+    EXPECT_TRUE(item(kLinkItem).visible);
+    EXPECT_EQ(item(kLinkItem).tip, std::string("Current copy is linked to ") +
+                                       (c.newTip[4] == 'P' ? "swatch" : "symbol") +
+                                       " (click to break link)");
+    EXPECT_TRUE(item(kTargetItem).visible);
+    EXPECT_FALSE(item(kTargetItem).enabled) << "the drawing tools already aim into it";
+    EXPECT_EQ(item(kBoundingBoxItem).enabled, c.boxEnabled);
+    EXPECT_EQ(item(kBoundingBoxItem).tip, "Select Bounding Box");
+    EXPECT_EQ(drawnTexts(kSelectionNameItem), std::vector<std::string>{c.name});
+    EXPECT_TRUE(drewPicture(kLinkItem, kLinkedIcon));
+    EXPECT_TRUE(drew(kCurrentThumbnailItem, DrawOp::Kind::Swatch));
+    EXPECT_TRUE(drew(kInitialThumbnailItem, DrawOp::Kind::Swatch));
+
+    // With nothing selected, the live copy that holds the insertion point stands for the
+    // selection.
+    run("select none");
+    EXPECT_TRUE(item(kLinkItem).visible);
+    EXPECT_EQ(drawnTexts(kSelectionNameItem), std::vector<std::string>{c.name});
+  }
+}
+
+// A live copy's record carries its own Show Clipped; one without the key leaves the setting.
+TEST_F(PaletteTest, ALiveCopysShowClippedSetsTheCheckMark) {
+  host().start();
+  run(kSwatchesAndSymbols);
+  run("select striped; menu Object/Morvellan/Make; label first @top");
+  run("select none");
+  choosePaletteMenu(host(), palette(), "Show Clipped");  // the next Make's setting: on
+  run("select dotted; menu Object/Morvellan/Make; label second @top");
+  Documents& documents = host().documents();
+  documents.store().dictionaryOf(object("first")).entries.erase("QuorvantaShCl");
+
+  run("select second");
+  EXPECT_TRUE(showClippedEntry().checked) << "the second live copy was made clipped";
+  run("select none; select first");
+  EXPECT_TRUE(showClippedEntry().checked) << "a record without the key leaves the mark";
+  documents.store().dictionaryOf(object("first")).entries["QuorvantaShCl"] = false;
+  run("select none; select first");
+  EXPECT_FALSE(showClippedEntry().checked);
 }
 
 }  // namespace
