@@ -21,8 +21,9 @@ typedef struct AdmDialogGroupSuite {
    * and its position code into *positionCode. A null buffer, zero size or null code: 'PARM'. */
   HostErr(HOST_API* getDialogGroupInfo)(DialogRef dialog, char* groupName, int32_t size,
                                         int32_t* positionCode);
-  /* Docks the dialog into the group of that name (made if there is none) at the position code.
-   * An empty or overlong name: 'PARM'. */
+  /* Docks the dialog into the group of that name (made if there is none) at the position code;
+   * an empty name (what a dialog in no group reads back) takes it out of its group, code 0. An
+   * overlong name: 'PARM'. */
   HostErr(HOST_API* setDialogGroupInfo)(DialogRef dialog, const char* groupName,
                                         int32_t positionCode);
 } AdmDialogGroupSuite;

@@ -25,13 +25,14 @@ HostErr HOST_API setDialogGroupInfo(DialogRef dialog, const char* groupName, int
   return guardedCall(kSetDialogGroupInfo, [&](Host& host) {
     Dialog& target = dialogOf(host, dialog);
     const std::string name = requiredText(groupName, "group name");
-    if (name.empty()) throw misuse("empty group name");
     if (name.size() > ADM_DIALOG_GROUP_NAME_MAX) {
       throw misuse("group name longer than " + std::to_string(ADM_DIALOG_GROUP_NAME_MAX) +
                    " characters");
     }
+    // An empty name, as the host reports a dialog in no group, takes the dialog out of its
+    // group: what was read back can always be given again.
     target.dockGroup = name;
-    target.dockCode = positionCode;
+    target.dockCode = name.empty() ? 0 : positionCode;
     return HOST_NO_ERR;
   });
 }

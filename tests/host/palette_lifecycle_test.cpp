@@ -200,9 +200,8 @@ TEST_F(PaletteLifecycleTest, DockGroupsReadBackAsSet) {
 
   const std::string tooLong(ADM_DIALOG_GROUP_NAME_MAX + 1, 'g');
   EXPECT_EQ(groups.setDialogGroupInfo(palette.ref, tooLong.c_str(), 1), HOST_ERR_BAD_PARAMETER);
-  EXPECT_EQ(groups.setDialogGroupInfo(palette.ref, "", 1), HOST_ERR_BAD_PARAMETER);
   EXPECT_EQ(groups.setDialogGroupInfo(palette.ref, nullptr, 1), HOST_ERR_BAD_PARAMETER);
-  EXPECT_EQ(host().misuses().take("ADM Dialog Group Suite.setDialogGroupInfo"), 3u);
+  EXPECT_EQ(host().misuses().take("ADM Dialog Group Suite.setDialogGroupInfo"), 2u);
   EXPECT_EQ(groups.getDialogGroupInfo(palette.ref, name, 0, &code), HOST_ERR_BAD_PARAMETER);
   EXPECT_EQ(groups.getDialogGroupInfo(palette.ref, name, sizeof name, nullptr),
             HOST_ERR_BAD_PARAMETER);
@@ -210,6 +209,11 @@ TEST_F(PaletteLifecycleTest, DockGroupsReadBackAsSet) {
   // Refused names changed nothing.
   EXPECT_EQ(palette.dockGroup, longest);
   EXPECT_EQ(palette.dockCode, 7);
+
+  // An undocked dialog's empty name, given back, undocks it.
+  EXPECT_EQ(groups.setDialogGroupInfo(palette.ref, "", 5), HOST_NO_ERR);
+  EXPECT_EQ(palette.dockGroup, "");
+  EXPECT_EQ(palette.dockCode, 0);
 }
 
 }  // namespace

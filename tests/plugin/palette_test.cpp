@@ -295,6 +295,16 @@ TEST_F(PaletteTest, PlacementVisibilityAndShowClippedSurviveARestart) {
   EXPECT_TRUE(showClippedEntry().checked);
 }
 
+TEST_F(PaletteTest, AnUndockedPaletteStaysUndockedAfterARestart) {
+  host().start();
+  palette().dockGroup.clear();  // the user drags it out of its group
+  palette().dockCode = 0;
+  host().shutdown();
+  host().start();
+  EXPECT_EQ(palette().dockGroup, "");
+  EXPECT_EQ(palette().dockCode, 0);
+}
+
 TEST_F(PaletteTest, DamagedOrOverlongPreferencesFallBackToWhatFits) {
   const auto file = std::filesystem::path(::testing::TempDir()) / "damaged-prefs.txt";
   {
