@@ -1,5 +1,6 @@
 #include "host/render/display_list_painter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -12,7 +13,8 @@ namespace refhost::render {
 namespace {
 
 constexpr const char* kFontFamily = "sans-serif";
-constexpr double kTextInset = 1;  // left-aligned texts start this far inside their rectangle
+constexpr double kNarrowestText = 0.75;  // the smallest share of its size a text is drawn at
+constexpr double kTextInset = 1;         // left-aligned texts start this far inside their rectangle
 
 double width(const HostPixelRect& rect) {
   return rect.right - rect.left;
@@ -43,10 +45,18 @@ void text(cairo_t* cr, const DrawOp& op, bool disabled) {
   cairo_clip(cr);
   cairo_select_font_face(cr, kFontFamily, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, fontSize(op.font));
-  cairo_font_extents_t font;
-  cairo_font_extents(cr, &font);
   cairo_text_extents_t extents;
   cairo_text_extents(cr, op.text.c_str(), &extents);
+  // The application's palette font is narrower than the fonts a machine without it has: a text
+  // that would be cut is drawn a little smaller instead, down to a floor where cutting wins.
+  const double room = width(op.rect) - (op.centred ? 0 : kTextInset);
+  if (extents.x_advance > room && room > 0) {
+    const double shrunk = fontSize(op.font) * std::max(kNarrowestText, room / extents.x_advance);
+    cairo_set_font_size(cr, shrunk);
+    cairo_text_extents(cr, op.text.c_str(), &extents);
+  }
+  cairo_font_extents_t font;
+  cairo_font_extents(cr, &font);
   const double x = op.centred ? op.rect.left + (width(op.rect) - extents.x_advance) / 2
                               : op.rect.left + kTextInset;
   const double baseline =
