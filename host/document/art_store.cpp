@@ -126,7 +126,7 @@ void ArtStore::copyDictionary(const Dictionary& from, Dictionary& to) {
   }
 }
 
-bool ArtStore::setLive(Art& root, bool live) {
+bool ArtStore::setLive(Art& root, bool live, std::vector<Art*>* labelled) {
   bool selected = false;
   std::vector<const Art*> roots{&root};
   while (!roots.empty()) {
@@ -135,6 +135,7 @@ bool ArtStore::setLive(Art& root, bool live) {
     forEachBelow(*next, [&](const Art& art) {
       Art* node = const_cast<Art*>(&art);
       selected |= (art.attributes & kArtSelected) != 0;
+      if (labelled != nullptr && !art.label.empty()) labelled->push_back(node);
       if (live) {
         art_.restore(art.handle, node);
       } else {

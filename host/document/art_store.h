@@ -29,8 +29,8 @@ class ArtStore {
 
   // Takes the handles of art and of everything it holds (its subtree, edit and result art,
   // dictionaries and the art in their entries) out of use, or brings them back. Answers whether
-  // any of that art was selected.
-  bool setLive(Art& root, bool live);
+  // any of that art was selected; labelled, when given, receives the art that has a label.
+  bool setLive(Art& root, bool live, std::vector<Art*>* labelled = nullptr);
 
   // The dictionary of an object, made when it has none yet.
   Dictionary& dictionaryOf(Art& art);

@@ -32,7 +32,10 @@ void Documents::retire(Art& art) {
 }
 
 void Documents::revive(Art& art) {
-  if (store_.setLive(art, true)) ++selectionVersion_;
+  // Labels given to other objects meanwhile come back to the art that had them.
+  std::vector<Art*> labelled;
+  if (store_.setLive(art, true, &labelled)) ++selectionVersion_;
+  for (Art* named : labelled) relabel(*named);
 }
 
 void Documents::retire(Pattern& pattern) {

@@ -236,6 +236,19 @@ TEST_F(UndoTest, ADeletedObjectComesBackWithItsHandles) {
   EXPECT_EQ(&art("g"), &group);  // the label names it again
 }
 
+TEST_F(UndoTest, ALabelComesBackWithItsObject) {
+  Art& original = art("a");
+  run("delete a");
+  run("rect 0 0 5 5 as a");
+  Art& newer = art("a");
+  ASSERT_TRUE(host_.undo());
+  ASSERT_TRUE(host_.undo());
+  EXPECT_EQ(&art("a"), &original);
+  ASSERT_TRUE(host_.redo());
+  ASSERT_TRUE(host_.redo());
+  EXPECT_EQ(&art("a"), &newer);
+}
+
 TEST_F(UndoTest, StepsUndoAndRedoInARowAndANewStepDropsTheRedoList) {
   std::vector<std::string> dumps{dump()};
   for (const char* line : {"move a 5 5", "delete b", "rect 1 1 2 2 as e", "name g Both"}) {
