@@ -64,7 +64,7 @@ bool ArtMove::changesNothing() const {
   return position_.parent == art_->parent && position_.next == art_->next;
 }
 
-ArtContent::ArtContent(const Art& art) : art_(const_cast<Art*>(&art)), other_(fieldsOf(art)) {}
+ArtContent::ArtContent(Art& art) : art_(&art), other_(fieldsOf(art)) {}
 
 ArtContent::Fields ArtContent::fieldsOf(const Art& art) {
   return Fields{art.type,     art.attributes,  art.name,       art.label,

@@ -55,7 +55,7 @@ class ArtMove : public Change {
 // change in a step.
 class ArtContent : public Change {
  public:
-  explicit ArtContent(const Art& art);
+  explicit ArtContent(Art& art);
   void apply(Documents& documents) override;
   bool changesNothing() const override;
   bool keptBeforeChanging() const override { return true; }
