@@ -7,6 +7,7 @@
 #include "host/export/svg_rasterizer.h"
 #include "host/render/cairo_owners.h"
 #include "host/render/display_list_painter.h"
+#include "host/render/font_caches.h"
 #include "host/render/palette_colors.h"
 
 namespace refhost::render {
@@ -104,6 +105,7 @@ std::string palettePng(const Dialog& dialog, double scale) {
   checkStatus(cairo_surface_status(surface.get()), "make the picture");
   const Context context(cairo_create(surface.get()));
   cairo_t* cr = context.get();
+  releaseFontCachesAtExit();
   cairo_scale(cr, scale, scale);
   titleBar(cr, dialog);
   face(cr, dialog, scale);
