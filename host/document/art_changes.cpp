@@ -67,15 +67,14 @@ bool ArtMove::changesNothing() const {
 ArtContent::ArtContent(Art& art) : art_(&art), other_(fieldsOf(art)) {}
 
 ArtContent::Fields ArtContent::fieldsOf(const Art& art) {
-  return Fields{art.type,     art.attributes,  art.name,       art.label,
-                art.segments, art.closed,      art.style,      art.styleAttributes,
-                art.clipped,  art.pluginClass, art.pluginData, art.dirty,
-                art.symbol,   art.matrix};
+  return Fields{art.type,  art.attributes,      art.name,    art.segments,    art.closed,
+                art.style, art.styleAttributes, art.clipped, art.pluginClass, art.pluginData,
+                art.dirty, art.symbol,          art.matrix};
 }
 
 bool ArtContent::same(const Fields& a, const Fields& b) {
   return a.type == b.type && a.attributes == b.attributes && a.name == b.name &&
-         a.label == b.label && a.segments.size() == b.segments.size() &&
+         a.segments.size() == b.segments.size() &&
          (a.segments.empty() || std::memcmp(a.segments.data(), b.segments.data(),
                                             a.segments.size() * sizeof(HostPathSegment)) == 0) &&
          a.closed == b.closed && sameBytes(a.style, b.style) &&
@@ -90,7 +89,6 @@ void ArtContent::apply(Documents& documents) {
   std::swap(art.type, other_.type);
   std::swap(art.attributes, other_.attributes);
   std::swap(art.name, other_.name);
-  std::swap(art.label, other_.label);
   std::swap(art.segments, other_.segments);
   std::swap(art.closed, other_.closed);
   std::swap(art.style, other_.style);
@@ -101,7 +99,6 @@ void ArtContent::apply(Documents& documents) {
   std::swap(art.dirty, other_.dirty);
   std::swap(art.symbol, other_.symbol);
   std::swap(art.matrix, other_.matrix);
-  if (art.label != other_.label) documents.relabel(art);
   if (selectionChanged) documents.noteSelectionChanged();
 }
 

@@ -65,7 +65,6 @@ class ArtContent : public Change {
     ArtType type;
     uint32_t attributes;
     std::string name;
-    std::string label;
     std::vector<HostPathSegment> segments;
     bool closed;
     HostPathStyle style;

@@ -210,12 +210,10 @@ void Documents::noteCreated(Art& art) {
 }
 
 void Documents::setLabel(Art& art, const std::string& label) {
+  // Labels belong to the session, not to the document's history: no step records them, and an
+  // object keeps its label through every undo and redo.
   Art* previous = findLabelled(label);
-  if (previous != nullptr && previous != &art) {
-    touch(*previous);
-    previous->label.clear();
-  }
-  touch(art);
+  if (previous != nullptr && previous != &art) previous->label.clear();
   if (!art.label.empty()) labels_.erase(art.label);
   art.label = label;
   if (!label.empty()) labels_[label] = art.handle;

@@ -118,8 +118,6 @@ const UserAction kActions[] = {
     {"select all", [](UndoTest& t) { t.run("select all"); }},
     {"direct select", [](UndoTest& t) { t.run("direct g/1"); }},
     {"select none", [](UndoTest& t) { t.run("select none"); }},
-    {"label", [](UndoTest& t) { t.run("label first a"); }},
-    {"label taken from another object", [](UndoTest& t) { t.run("label a b"); }},
     {"layer", [](UndoTest& t) { t.run("layer add Top"); }},
     {"lock a layer", [](UndoTest& t) { t.run("layer lock \"Layer 1\" on"); }},
     {"insertion point",
@@ -236,17 +234,28 @@ TEST_F(UndoTest, ADeletedObjectComesBackWithItsHandles) {
   EXPECT_EQ(&art("g"), &group);  // the label names it again
 }
 
-TEST_F(UndoTest, ALabelComesBackWithItsObject) {
+// Labels are the session's names for objects, not part of the document's history: naming is no
+// step, and a label stays with the object it was last given to through undo and redo.
+TEST_F(UndoTest, LabelsAreNoStepsAndStayWithTheirObjects) {
   Art& original = art("a");
-  run("delete a");
-  run("rect 0 0 5 5 as a");
-  Art& newer = art("a");
+  run("move a 5 5");
+  run("label first a");
+  const auto step = host_.undo();
+  ASSERT_TRUE(step.has_value());
+  EXPECT_EQ(step->undo, "Undo Move") << "the label made no step of its own";
+  EXPECT_EQ(&art("first"), &original);
+  ASSERT_TRUE(host_.redo());
+
+  run("delete first");
+  run("rect 0 0 5 5 as first");
+  Art& newer = art("first");
   ASSERT_TRUE(host_.undo());
+  EXPECT_EQ(host_.documents().findLabelled("first"), nullptr) << "its object is undone away";
   ASSERT_TRUE(host_.undo());
-  EXPECT_EQ(&art("a"), &original);
+  EXPECT_EQ(&art("first"), &original) << "an object brought back takes its label back";
   ASSERT_TRUE(host_.redo());
   ASSERT_TRUE(host_.redo());
-  EXPECT_EQ(&art("a"), &newer);
+  EXPECT_EQ(&art("first"), &newer);
 }
 
 TEST_F(UndoTest, StepsUndoAndRedoInARowAndANewStepDropsTheRedoList) {

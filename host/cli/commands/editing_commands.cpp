@@ -135,7 +135,6 @@ void addEditingCommands(Shell& shell) {
   shell.add("label", "label LABEL REF", "give an object a label for the rest of the session",
             [&shell](const Words& words) {
               if (words.size() != 3) shell.usage("label");
-              Host::Operation operation(shell.host(), "Label");
               shell.host().documents().setLabel(shell.references().resolve(words[2]),
                                                 checkLabel(words[1]));
             });
