@@ -27,6 +27,7 @@
 #include "host/export/png_export.h"
 #include "host/export/svg_export.h"
 #include "suite_fixture.h"
+#include "tests/common/png_picture.h"
 
 namespace refhost::testing {
 namespace {
@@ -83,30 +84,7 @@ class ParsedSvg {
   std::unique_ptr<xmlXPathContext, ContextRelease> context_;
 };
 
-// A PNG read back by cairo.
-class Picture {
- public:
-  explicit Picture(const fs::path& path)
-      : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
-  ~Picture() { cairo_surface_destroy(surface_); }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-
-  bool readable() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-  int width() const { return cairo_image_surface_get_width(surface_); }
-  int height() const { return cairo_image_surface_get_height(surface_); }
-  // 0xRRGGBB of a pixel, counted from the top left.
-  uint32_t pixel(int column, int row) const {
-    const unsigned char* data = cairo_image_surface_get_data(surface_);
-    const int stride = cairo_image_surface_get_stride(surface_);
-    uint32_t value = 0;
-    std::memcpy(&value, data + row * stride + column * 4, 4);
-    return value & 0xFFFFFF;
-  }
-
- private:
-  cairo_surface_t* surface_;
-};
+using Picture = PngPicture;
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0000;

@@ -10,7 +10,7 @@
 #include "host/document/documents.h"
 #include "host/render/palette_renderer.h"
 #include "palette_fixture.h"
-#include "palette_picture.h"
+#include "tests/common/png_picture.h"
 
 namespace refhost::testing {
 namespace {
@@ -67,7 +67,7 @@ class PaletteRenderTest : public PaletteFixture {
     return file;
   }
   // The swatch's pixel at (x, y) of its own rectangle.
-  uint32_t swatchPixel(const PalettePicture& picture, int x, int y) {
+  uint32_t swatchPixel(const PngPicture& picture, int x, int y) {
     return picture.pixel(kSwatchLeft + x, kSwatchTop + y);
   }
 
@@ -76,7 +76,7 @@ class PaletteRenderTest : public PaletteFixture {
 };
 
 TEST_F(PaletteRenderTest, TheFrameTheFaceAndTheItemsLandWhereTheyBelong) {
-  const PalettePicture picture(render("palette.png"));
+  const PngPicture picture(render("palette.png"));
   ASSERT_TRUE(picture.readable());
   EXPECT_EQ(picture.width(), 180);
   EXPECT_EQ(picture.height(), 130 + render::kTitleBarHeight);
@@ -93,7 +93,7 @@ TEST_F(PaletteRenderTest, TheFrameTheFaceAndTheItemsLandWhereTheyBelong) {
 TEST_F(PaletteRenderTest, DisabledItemsAreGreyed) {
   itemSuite().setDisabledPictureId(palette_->item(PROBE_PICTURE)->ref, 0, nullptr);
   itemSuite().enable(palette_->item(PROBE_PICTURE)->ref, 0);
-  const PalettePicture picture(render("disabled.png"));
+  const PngPicture picture(render("disabled.png"));
   const uint32_t greyed = picture.pixel(95, render::kTitleBarHeight + 20);
   EXPECT_NE(greyed, kBlue);
   EXPECT_GT(channel(greyed, 16), 0x60);
@@ -104,13 +104,13 @@ TEST_F(PaletteRenderTest, ColourSwatchesShowRgbAndNoPaint) {
   state().swatch = colorOfKind(HOST_COLOR_RGB);
   state().swatch.blue = 1;
   {
-    const PalettePicture picture(render("rgb.png"));
+    const PngPicture picture(render("rgb.png"));
     EXPECT_EQ(swatchPixel(picture, 5, 5), kBlue);
     EXPECT_EQ(swatchPixel(picture, 40, 40), kBlue);
   }
   state().swatch = colorOfKind(HOST_COLOR_NONE);
   {
-    const PalettePicture picture(render("none.png"));
+    const PngPicture picture(render("none.png"));
     EXPECT_EQ(swatchPixel(picture, 8, 8), kWhite);
     // The red diagonal runs from the bottom left to the top right.
     const uint32_t middle = swatchPixel(picture, kSwatchSide / 2, kSwatchSide / 2);
@@ -129,7 +129,7 @@ TEST_F(PaletteRenderTest, APatternSwatchShowsItsArtTheWayUpItLiesOnThePage) {
   for (const auto& [handle, what] :
        {std::pair{pattern("Halves"), "pattern"}, std::pair{pattern("Pair", true), "symbol"}}) {
     state().swatch = colorOfKind(HOST_COLOR_PATTERN, handle);
-    const PalettePicture picture(render(std::string(what) + ".png"));
+    const PngPicture picture(render(std::string(what) + ".png"));
     EXPECT_EQ(swatchPixel(picture, 23, 5), kRed) << what;
     EXPECT_EQ(swatchPixel(picture, 23, 40), kBlue) << what;
   }
@@ -144,7 +144,7 @@ TEST_F(PaletteRenderTest, APatternSwatchShowsOnlyItsTileScaledToFitAndCentred) {
       "rect 0 10 20 10 fill #0000ff stroke none as outside\n"
       "pattern Band from outside inside tile\n");
   state().swatch = colorOfKind(HOST_COLOR_PATTERN, pattern("Band"));
-  const PalettePicture picture(render("band.png"));
+  const PngPicture picture(render("band.png"));
   // 46 wide and 23 high, from 11.5 to 34.5 down the swatch: white above and below.
   EXPECT_EQ(swatchPixel(picture, 23, 23), kRed);
   EXPECT_EQ(swatchPixel(picture, 2, 23), kRed);
@@ -163,7 +163,7 @@ TEST_F(PaletteRenderTest, PicturesAreDeterministicAndScale) {
   };
   EXPECT_EQ(bytes(first), bytes(second));
 
-  const PalettePicture doubled(render("doubled.png", 2));
+  const PngPicture doubled(render("doubled.png", 2));
   EXPECT_EQ(doubled.width(), 360);
   EXPECT_EQ(doubled.height(), 2 * (130 + render::kTitleBarHeight));
   EXPECT_EQ(doubled.pixel(2 * (kSwatchLeft + 23), 2 * (kSwatchTop + 23)), kRed);

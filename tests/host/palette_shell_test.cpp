@@ -8,8 +8,8 @@
 #include "host/cli/shell.h"
 #include "host/core/host.h"
 #include "host/ui/palette_roles.h"
-#include "palette_picture.h"
 #include "palette_probe.h"
+#include "tests/common/png_picture.h"
 
 namespace refhost::testing {
 namespace {
@@ -112,7 +112,7 @@ TEST_F(PaletteShellTest, RenderWritesAPictureAtTheScaleAsked) {
   fs::create_directories(folder);
   const fs::path file = folder / "palette.png";
   EXPECT_TRUE(run("render palette " + file.string() + " 2")) << err_.str();
-  const PalettePicture picture(file);
+  const PngPicture picture(file);
   ASSERT_TRUE(picture.readable());
   EXPECT_EQ(picture.width(), 360);
   EXPECT_TRUE(contains(failure("render palette " + file.string() + " 12"), "1 to 8"));

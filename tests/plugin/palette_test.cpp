@@ -1,17 +1,16 @@
 // The options palette in a started host: where it opens and what it keeps across restarts, its
 // items and menu, the tracking of modifier keys, how its items follow the selection, and the
 // picture a person sees.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "host/ui/dialog_manager.h"
 #include "session_fixture.h"
+#include "tests/common/png_picture.h"
 
 namespace refhost::testing {
 namespace {
@@ -334,18 +333,11 @@ TEST_F(PaletteTest, ARenderedThumbnailShowsThePatternsColour) {
   run(kSwatchesAndSymbols + std::string(";select striped"));
   const auto file = std::filesystem::path(::testing::TempDir()) / "palette.png";
   renderPalette(host(), palette(), file);
-  cairo_surface_t* picture = cairo_image_surface_create_from_png(file.c_str());
-  ASSERT_EQ(cairo_surface_status(picture), CAIRO_STATUS_SUCCESS);
-  cairo_surface_flush(picture);
-  const auto* pixels = cairo_image_surface_get_data(picture);
-  const int stride = cairo_image_surface_get_stride(picture);
+  const PngPicture picture(file);
+  ASSERT_TRUE(picture.readable());
   // The middle of the Initial thumbnail, below the title bar.
-  const int x = (5 + 59) / 2;
-  const int y = (43 + 97) / 2 + 18;
-  uint32_t pixel = 0;
-  std::memcpy(&pixel, pixels + y * stride + x * 4, 4);
+  const uint32_t pixel = picture.pixel((5 + 59) / 2, (43 + 97) / 2 + 18);
   const int red = (pixel >> 16) & 0xff, green = (pixel >> 8) & 0xff, blue = pixel & 0xff;
-  cairo_surface_destroy(picture);
   std::filesystem::remove(file);
   EXPECT_GT(red, 150);
   EXPECT_LT(green, 90);

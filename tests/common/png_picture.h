@@ -1,4 +1,5 @@
-// A PNG picture of a palette read back with cairo, for tests that look at its pixels.
+// A PNG picture read back with cairo, as a person's tools read it, for tests that look at its
+// pixels.
 #pragma once
 
 #include <cairo.h>
@@ -9,13 +10,13 @@
 
 namespace refhost::testing {
 
-class PalettePicture {
+class PngPicture {
  public:
-  explicit PalettePicture(const std::filesystem::path& path)
+  explicit PngPicture(const std::filesystem::path& path)
       : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
-  ~PalettePicture() { cairo_surface_destroy(surface_); }
-  PalettePicture(const PalettePicture&) = delete;
-  PalettePicture& operator=(const PalettePicture&) = delete;
+  ~PngPicture() { cairo_surface_destroy(surface_); }
+  PngPicture(const PngPicture&) = delete;
+  PngPicture& operator=(const PngPicture&) = delete;
 
   bool readable() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
   int width() const { return cairo_image_surface_get_width(surface_); }
