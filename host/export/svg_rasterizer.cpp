@@ -8,27 +8,23 @@
 #include <memory>
 #include <stdexcept>
 
+#include "host/render/cairo_owners.h"
+
 namespace refhost {
 namespace {
 
-// Owners of what glib, librsvg and cairo hand out.
+// Owners of what glib and librsvg hand out; cairo's are the painting's.
 struct GObjectRelease {
   void operator()(void* object) const { g_object_unref(object); }
 };
 struct GErrorRelease {
   void operator()(GError* error) const { g_error_free(error); }
 };
-struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextRelease {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
+using render::Context;
+using render::Surface;
 using Stream = std::unique_ptr<GInputStream, GObjectRelease>;
 using Handle = std::unique_ptr<RsvgHandle, GObjectRelease>;
 using Error = std::unique_ptr<GError, GErrorRelease>;
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-using Context = std::unique_ptr<cairo_t, ContextRelease>;
 
 [[noreturn]] void refused(const char* what, GError* raw) {
   const Error error(raw);

@@ -1,4 +1,4 @@
-// Owners of what glib, librsvg and cairo hand out.
+// Owners of what glib, librsvg and cairo hand out; cairo's are the host's own.
 #ifndef RESOURCES_ICON_RASTER_CAIRO_OWNERS_H
 #define RESOURCES_ICON_RASTER_CAIRO_OWNERS_H
 
@@ -6,6 +6,8 @@
 #include <glib-object.h>
 
 #include <memory>
+
+#include "host/render/cairo_owners.h"
 
 namespace iconraster {
 
@@ -15,15 +17,10 @@ struct GObjectRelease {
 struct GErrorRelease {
   void operator()(GError* error) const { g_error_free(error); }
 };
-struct SurfaceRelease {
-  void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-struct ContextRelease {
-  void operator()(cairo_t* context) const { cairo_destroy(context); }
-};
 using Error = std::unique_ptr<GError, GErrorRelease>;
-using Surface = std::unique_ptr<cairo_surface_t, SurfaceRelease>;
-using Context = std::unique_ptr<cairo_t, ContextRelease>;
+// The host's owners of cairo objects, shared.
+using refhost::render::Context;
+using refhost::render::Surface;
 
 }  // namespace iconraster
 
