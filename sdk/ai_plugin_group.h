@@ -65,7 +65,42 @@ typedef struct PluginGroupSuite {
   /* The result art is up to date: the host asks the owner for no update until the edit art
    * changes again. */
   HostErr(HOST_API* markPluginArtClean)(ArtHandle pluginArt);
+  /* Sends the object's owner "AI Update" at once, dirty or not. The answer is only the host's
+   * own: a stale handle, art that is not plug-in art, or an owner that cannot be reached
+   * ('PARM'). The owner's reply is its own business: it reports its failures itself, and an
+   * object whose update failed stays dirty. Asking for an object while its own update runs
+   * answers 'PARM'. */
+  HostErr(HOST_API* updatePluginArt)(ArtHandle pluginArt);
 } PluginGroupSuite;
+
+/* Times, operation codes and subcodes of "AI Notify Edits". Before an operation that touches
+ * the edit art of plug-in art, the owner hears of it with the Before time; a reply of
+ * PLUGIN_GROUP_REPLY_AFTER asks for the After time once the operation is done, a reply of
+ * PLUGIN_GROUP_REPLY_VALID says the result art is valid (no update follows), any other non-zero
+ * reply cancels the operation. */
+#define PLUGIN_GROUP_TIME_BEFORE "AI Before Operation Time"
+#define PLUGIN_GROUP_TIME_AFTER "AI After Operation Time"
+/* Art is inserted: the post-edit art is the art inserted. */
+#define PLUGIN_GROUP_CODE_TOPOLOGY "AI Topology Operation Code"
+#define PLUGIN_GROUP_SUBCODE_INSERT HOST_FOURCC('P', 'I', 'N', 'T') /* at the insertion point */
+#define PLUGIN_GROUP_SUBCODE_PLACE_BELOW HOST_FOURCC('P', 'B', 'E', 'L') /* below art in it */
+#define PLUGIN_GROUP_SUBCODE_PLACE_ABOVE HOST_FOURCC('P', 'A', 'B', 'V') /* above art in it */
+/* Art is moved into the edit art: the pre-edit art is the art moved. */
+#define PLUGIN_GROUP_CODE_ORDERING "AI Ordering Operation Code"
+#define PLUGIN_GROUP_SUBCODE_MOVE_INTO HOST_FOURCC('M', 'V', 'I', 'N')
+#define PLUGIN_GROUP_SUBCODE_REORDER HOST_FOURCC('O', 'R', 'D', 'R') /* moved within it */
+/* Art is deleted: the pre-edit art is the art deleted (the plug-in art itself when it goes). */
+#define PLUGIN_GROUP_CODE_DELETE "AI Delete Operation Code"
+/* After the update of plug-in art inside the edit art (subcode 'PLUG', the inner object as the
+ * pre- and post-edit art). */
+#define PLUGIN_GROUP_CODE_CHANGE "AI Change Operation Code"
+#define PLUGIN_GROUP_SUBCODE_PLUGIN_ART HOST_FOURCC('P', 'L', 'U', 'G')
+/* Art in the edit art is reshaped, repainted or transformed: the pre-edit art is the art. */
+#define PLUGIN_GROUP_CODE_GEOMETRY "AI Geometry Operation Code"
+#define PLUGIN_GROUP_CODE_STYLE "AI Style Operation Code"
+#define PLUGIN_GROUP_CODE_TRANSFORM "AI Transform Operation Code"
+#define PLUGIN_GROUP_REPLY_AFTER HOST_FOURCC('A', 'F', 'T', 'R')
+#define PLUGIN_GROUP_REPLY_VALID HOST_FOURCC('V', 'A', 'L', 'D')
 
 /* The record of the "AI Plugin Group" messages ("AI Update", "AI Notify Edits"). */
 typedef struct PluginGroupMessage {

@@ -24,4 +24,9 @@ HostErr sendPluginArtUpdate(Host& host, Art& pluginArt) {
   return host.plugins().send(*owner, CALLER_PLUGIN_GROUP, SELECTOR_UPDATE, &message);
 }
 
+HostErr updatePluginArtNow(Host& host, Art& pluginArt) {
+  sendPluginArtUpdate(host, pluginArt);
+  return HOST_NO_ERR;
+}
+
 }  // namespace refhost

@@ -14,4 +14,8 @@ struct Art;
 // started, or disabled) answers 'PARM'.
 HostErr sendPluginArtUpdate(Host& host, Art& pluginArt);
 
+// A plug-in's request to update plug-in art at once: the owner's reply stays with the owner,
+// which reports its own failures; only the host's own refusals are answered.
+HostErr updatePluginArtNow(Host& host, Art& pluginArt);
+
 }  // namespace refhost

@@ -3,6 +3,7 @@
 
 #include "ai_plugin_group.h"
 #include "host/plugins/plugin_classes.h"
+#include "host/plugins/plugin_group_messages.h"
 #include "host/plugins/plugin_manager.h"
 #include "host/suites/art_handles.h"
 #include "host/suites/suite_call.h"
@@ -27,6 +28,7 @@ const CallSite kGetDataRange{PLUGIN_GROUP_SUITE_NAME, "getPluginArtDataRange"};
 const CallSite kSetDataRange{PLUGIN_GROUP_SUITE_NAME, "setPluginArtDataRange"};
 const CallSite kIsDirty{PLUGIN_GROUP_SUITE_NAME, "isPluginArtDirty"};
 const CallSite kMarkClean{PLUGIN_GROUP_SUITE_NAME, "markPluginArtClean"};
+const CallSite kUpdateNow{PLUGIN_GROUP_SUITE_NAME, "updatePluginArt"};
 
 Art& pluginArtOf(Host& host, ArtHandle handle) {
   return artOfType(host, handle, ArtType::PluginArt, "plug-in art");
@@ -202,6 +204,12 @@ HostErr HOST_API markPluginArtClean(ArtHandle pluginArt) {
   });
 }
 
+HostErr HOST_API updatePluginArt(ArtHandle pluginArt) {
+  return guardedCall(kUpdateNow, [&](Host& host) {
+    return updatePluginArtNow(host, pluginArtOf(host, pluginArt));
+  });
+}
+
 const PluginGroupSuite kPluginGroupSuite{getEditArt,
                                          getResultArt,
                                          getPluginArtClass,
@@ -217,7 +225,8 @@ const PluginGroupSuite kPluginGroupSuite{getEditArt,
                                          getPluginArtDataRange,
                                          setPluginArtDataRange,
                                          isPluginArtDirty,
-                                         markPluginArtClean};
+                                         markPluginArtClean,
+                                         updatePluginArt};
 
 }  // namespace
 
