@@ -8,7 +8,6 @@
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
 #include "host/document/geometry.h"
-#include "host/plugins/plugin_group_messages.h"
 
 namespace refhost {
 namespace {
@@ -179,7 +178,7 @@ Art& wrapInPluginArt(Host& host, const std::vector<Art*>& objects, PluginClassHa
   documents.setPluginClass(wrapper, pluginClass);
   documents.deselectAll(documents.requireCurrent());
   documents.selectWhole(wrapper);
-  sendPluginArtUpdate(host, wrapper);
+  // Its owner draws it at the end of the operation, as it does every new object.
   return wrapper;
 }
 

@@ -6,6 +6,7 @@
 #include "host/document/documents.h"
 #include "host/menus/menus.h"
 #include "host/plugins/notifiers.h"
+#include "host/plugins/plugin_art_updates.h"
 #include "host/plugins/plugin_classes.h"
 #include "host/plugins/plugin_manager.h"
 #include "host/suites/suite_catalog.h"
@@ -28,11 +29,13 @@ Host::Host(Options options) : options_(std::move(options)) {
   dialogs_ = std::make_unique<DialogManager>(*plugins_, misuses_);
   documents_ = std::make_unique<Documents>();
   menus_ = std::make_unique<Menus>();
+  pluginArtUpdates_ = std::make_unique<PluginArtUpdates>(*this);
   if (!options_.pluginFolder.empty()) plugins_->scan(options_.pluginFolder);
 }
 
 Host::~Host() {
   shutdown();
+  pluginArtUpdates_.reset();
   menus_.reset();
   documents_.reset();
   dialogs_.reset();
@@ -70,16 +73,23 @@ void Host::endOperation() {
     --operationDepth_;
     return;
   }
-  // Listeners answer inside the operation: what they change joins its step.
+  settleOperation();
+  operationDepth_ = 0;
+  closeStep();
+  pluginArtUpdates_->operationEnded();
+  // As the application's event loop does once an action is done.
+  dialogs_->paintInvalidated();
+}
+
+void Host::settleOperation() {
+  // Updates and listeners run inside the operation: what they change joins its step.
+  pluginArtUpdates_->runPending();
   if (documents_->selectionVersion() != announcedSelection_) {
     notifiers_->broadcast(NOTIFIER_ART_SELECTION_CHANGED, nullptr);
     // What listeners select in answer is part of what they were told.
     announcedSelection_ = documents_->selectionVersion();
+    pluginArtUpdates_->runPending();
   }
-  operationDepth_ = 0;
-  closeStep();
-  // As the application's event loop does once an action is done.
-  dialogs_->paintInvalidated();
 }
 
 void Host::closeStep() {

@@ -23,6 +23,7 @@ class Notifiers;
 class DialogManager;
 class Documents;
 class Menus;
+class PluginArtUpdates;
 
 class Host {
  public:
@@ -53,9 +54,10 @@ class Host {
   const Options& options() const { return options_; }
 
   // One operation of the application: a user action, or a message the host sends a plug-in on
-  // its own account. Operations nest; when the outermost one ends, the host announces a changed
-  // selection to the plug-ins ("AI Art Selection Changed Notifier"), and what the operation and
-  // the listeners changed becomes one undo step of each document changed. The step takes the
+  // its own account. Operations nest; when the outermost one ends, the owners of dirty plug-in
+  // art update it, the host announces a changed selection to the plug-ins ("AI Art Selection
+  // Changed Notifier"), and what the operation, the updates and the listeners changed becomes
+  // one undo step of each document changed. The step takes the
   // texts a plug-in gave through the undo suite, else "Undo NAME"/"Redo NAME" from the name of
   // the outermost operation, else "Undo"/"Redo".
   void beginOperation(const char* name = nullptr);
@@ -99,11 +101,14 @@ class Host {
   DialogManager& dialogs() { return *dialogs_; }
   Documents& documents() { return *documents_; }
   Menus& menus() { return *menus_; }
+  PluginArtUpdates& pluginArtUpdates() { return *pluginArtUpdates_; }
 
  private:
   std::optional<UndoTexts> replay(bool back);
   // Ends the outermost operation's step and names it.
   void closeStep();
+  // What the end of the outermost operation brings: updates, then the selection's news.
+  void settleOperation();
 
   Options options_;
   SuiteRegistry suites_;
@@ -117,6 +122,7 @@ class Host {
   std::unique_ptr<DialogManager> dialogs_;
   std::unique_ptr<Documents> documents_;
   std::unique_ptr<Menus> menus_;
+  std::unique_ptr<PluginArtUpdates> pluginArtUpdates_;
   bool started_ = false;
   int operationDepth_ = 0;
   std::string operationName_;  // of the outermost operation

@@ -11,10 +11,12 @@ namespace refhost {
 void Documents::setEntry(Dictionary& dictionary, const std::string& key, DictionaryValue value) {
   perform(owningDocument(dictionary),
           std::make_unique<EntryChange>(dictionary, key, std::move(value)));
+  if (dictionary.owner != nullptr) noteEdited(*dictionary.owner);
 }
 
 void Documents::removeEntry(Dictionary& dictionary, const std::string& key) {
   perform(owningDocument(dictionary), std::make_unique<EntryChange>(dictionary, key, std::nullopt));
+  if (dictionary.owner != nullptr) noteEdited(*dictionary.owner);
 }
 
 Art& Documents::newArtEntry(Dictionary& dictionary, const std::string& key, ArtType type) {
@@ -45,6 +47,7 @@ void Documents::moveArtToEntry(Dictionary& dictionary, const std::string& key, A
   forEachInTree(
       art, [&](Art& inside) { setAttributes(inside, kArtSelected | kArtFullySelected, 0); }, true);
   if (dictionary.knows(key)) removeEntry(dictionary, key);
+  noteEdited(art);
   perform(layer->document,
           std::make_unique<EntryArtMove>(art, ArtPosition{art.parent, art.next}, dictionary, key));
 }
@@ -64,6 +67,8 @@ Art& Documents::moveEntryToArt(Dictionary& dictionary, const std::string& key, P
   }
   perform(document, std::make_unique<EntryArtMove>(art, positionFor(nullptr, reference, placement),
                                                    dictionary, key));
+  noteEdited(art);
+  noteDirtyInside(art);
   return art;
 }
 

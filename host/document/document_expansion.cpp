@@ -25,6 +25,14 @@ void Documents::transform(Art& art, const HostMatrix& matrix, const TransformOpt
     }
   }
   transformArt(art, matrix, options);
+  noteEdited(art);
+  // Plug-in art that moved with it has its edit art changed.
+  forEachInTree(
+      art,
+      [&](Art& node) {
+        if (node.type == ArtType::PluginArt && node.editArt) markEditedPluginArt(node);
+      },
+      true);
 }
 
 void Documents::expandPluginArt(Art& art) {
@@ -33,6 +41,7 @@ void Documents::expandPluginArt(Art& art) {
   if (layer != nullptr && !layer->editable()) {
     throw HostError(HOST_ERR_LAYER_LOCKED, "the layer is locked or hidden");
   }
+  noteEdited(art);
   Document* document = owningDocument(art);
   // The result art's contents come out first: the edit and result groups go with the
   // conversion.
@@ -55,6 +64,7 @@ void Documents::setInstanceMatrix(Art& instance, const HostMatrix& matrix) {
     throw HostError(HOST_ERR_LAYER_LOCKED, "the layer is locked or hidden");
   }
   touch(instance);
+  noteEdited(instance);
   instance.matrix = matrix;
 }
 
@@ -67,10 +77,7 @@ Art& Documents::expandInstance(const Art& instance, Placement placement, Art& re
   checkPlacement(nullptr, ArtType::Group, reference, placement);
   ArtPtr copy = store_.duplicate(*symbol->art);
   transformArt(*copy, instance.matrix);
-  Art& placed = *copy;
-  insertArt(std::move(copy), reference, placement);
-  noteCreated(placed);
-  return placed;
+  return insertDetached(std::move(copy), placement, reference);
 }
 
 }  // namespace refhost

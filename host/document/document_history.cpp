@@ -89,6 +89,8 @@ void Documents::adopt(Document& document) {
       if (art.dictionary) adoptEntries(*art.dictionary);
     });
   }
+  // Plug-in art saved while it waited for an update gets it once the document is open.
+  for (const auto& layer : document.layers) noteDirtyInside(*layer->group);
 }
 
 }  // namespace refhost

@@ -114,16 +114,18 @@ Art& Documents::newInstance(Pattern& symbol, HostPoint center, Placement placeme
     refuse(HOST_ERR_BAD_PARAMETER, "the symbol belongs to another document");
   }
   checkPlacement(nullptr, ArtType::SymbolInstance, reference, placement);
+  return insertDetached(detachedInstance(symbol, center), placement, reference);
+}
+
+ArtPtr Documents::detachedInstance(Pattern& symbol, HostPoint center) {
+  if (!symbol.symbol) refuse(HOST_ERR_BAD_PARAMETER, "the pattern is not a symbol");
   ArtPtr instance = store_.create(ArtType::SymbolInstance);
   instance->symbol = symbol.handle;
   // The definition's centre lands on the point.
   const HostRect definition = artBounds(*symbol.art, *this);
   instance->matrix = geometry::translation(center.h - (definition.left + definition.right) / 2,
                                            center.v - (definition.top + definition.bottom) / 2);
-  Art& created = *instance;
-  insertArt(std::move(instance), reference, placement);
-  noteCreated(created);
-  return created;
+  return instance;
 }
 
 Art& Documents::newSymbolSet(PluginClassHandle setClass, const std::vector<Pattern*>& symbols,
@@ -141,10 +143,7 @@ Art& Documents::newSymbolSet(PluginClassHandle setClass, const std::vector<Patte
     appendChild(*set->resultArt, std::move(instance));
   }
   set->dirty = false;  // the host keeps its own result art current
-  Art& created = *set;
-  insertArt(std::move(set), reference, placement);
-  noteCreated(created);
-  return created;
+  return insertDetached(std::move(set), placement, reference);
 }
 Pattern& Documents::newPattern(Document& document) {
   auto pattern = std::make_unique<Pattern>();
@@ -221,10 +220,7 @@ Art& Documents::insertPatternArt(Pattern& pattern, Document& document) {
     const HostReal top = tileOf(pattern).top;
     transformArt(*copy, HostMatrix{1, 0, 0, -1, 0, 2 * top});
   }
-  Art& placed = *copy;
-  insertArt(std::move(copy), reference, point.placement);
-  noteCreated(placed);
-  return placed;
+  return insertDetached(std::move(copy), point.placement, reference);
 }
 
 }  // namespace refhost

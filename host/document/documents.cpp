@@ -191,12 +191,34 @@ void Documents::checkPlacement(const Art* moving, ArtType type, const Art& refer
 void Documents::insertArt(ArtPtr art, Art& reference, Placement placement) {
   const ArtPosition position = positionFor(nullptr, reference, placement);
   Document* document = owningDocument(*position.parent);
+  Art& inserted = *art;
   perform(document, std::make_unique<ArtLink>(std::move(art), position));
+  noteEdited(inserted);
+  noteDirtyInside(inserted);
 }
 
 Art& Documents::newArt(ArtType type, Placement placement, Art& reference) {
   checkPlacement(nullptr, type, reference, placement);
+  return insertDetached(detachedArt(type), placement, reference);
+}
+
+ArtPtr Documents::detachedArt(ArtType type) {
   ArtPtr art = store_.create(type);
+  // New plug-in art waits for its first update.
+  if (type == ArtType::PluginArt) art->dirty = true;
+  return art;
+}
+
+ArtPtr Documents::detachedCopy(const Art& art) {
+  return store_.duplicate(art);
+}
+
+void Documents::checkInsertion(ArtType type, const Art& reference, Placement placement) const {
+  checkPlacement(nullptr, type, reference, placement);
+}
+
+Art& Documents::insertDetached(ArtPtr art, Placement placement, Art& reference) {
+  checkPlacement(nullptr, art->type, reference, placement);
   Art& created = *art;
   insertArt(std::move(art), reference, placement);
   noteCreated(created);
@@ -237,17 +259,14 @@ void Documents::deleteArt(Art& art) {
   if (art.parent == nullptr || art.role != ArtRole::Child) {
     refuse(HOST_ERR_BAD_PARAMETER, "a root cannot be deleted");
   }
+  noteEdited(art);
   // Kept by the journal while a step can bring it back; freed at once otherwise.
   perform(owningDocument(art), std::make_unique<ArtLink>(art));
 }
 
 Art& Documents::duplicateArt(const Art& art, Placement placement, Art& reference) {
   checkPlacement(nullptr, art.type, reference, placement);
-  ArtPtr copy = store_.duplicate(art);
-  Art& created = *copy;
-  insertArt(std::move(copy), reference, placement);
-  noteCreated(created);
-  return created;
+  return insertDetached(detachedCopy(art), placement, reference);
 }
 
 void Documents::reorderArt(Art& art, Placement placement, Art& reference) {
@@ -256,8 +275,10 @@ void Documents::reorderArt(Art& art, Placement placement, Art& reference) {
   }
   if (&art == &reference) refuse(HOST_ERR_BAD_PARAMETER, "art cannot move relative to itself");
   checkPlacement(&art, art.type, reference, placement);
+  noteEdited(art);
   perform(owningDocument(art),
           std::make_unique<ArtMove>(art, positionFor(&art, reference, placement)));
+  noteEdited(art);
 }
 
 void Documents::setAttributes(Art& art, uint32_t mask, uint32_t value) {
@@ -267,27 +288,34 @@ void Documents::setAttributes(Art& art, uint32_t mask, uint32_t value) {
   touch(art);
   const uint32_t before = art.attributes;
   art.attributes = after;
-  if (((before ^ after) & (kArtSelected | kArtFullySelected)) != 0) ++selectionVersion_;
+  constexpr uint32_t kSelection = kArtSelected | kArtFullySelected;
+  if (((before ^ after) & kSelection) != 0) ++selectionVersion_;
+  // Selecting is no edit: a selection tool leaves plug-in art as it is.
+  if (((before ^ after) & ~kSelection) != 0) noteEdited(art);
 }
 
 void Documents::setName(Art& art, const std::string& name) {
   touch(art);
+  noteEdited(art);
   art.name = name;
 }
 
 void Documents::setSegmentCount(Art& path, size_t count) {
   touch(path);
+  noteEdited(path);
   path.segments.resize(count, HostPathSegment{{}, {}, {}, 1});
 }
 
 void Documents::setSegments(Art& path, size_t first, const std::vector<HostPathSegment>& segments) {
   touch(path);
+  noteEdited(path);
   std::copy(segments.begin(), segments.end(),
             path.segments.begin() + static_cast<ptrdiff_t>(first));
 }
 
 void Documents::setClosed(Art& path, bool closed) {
   touch(path);
+  noteEdited(path);
   path.closed = closed;
 }
 
@@ -300,16 +328,19 @@ HostPathStyle Documents::styleOf(const Art& art) const {
 
 void Documents::setStyle(Art& art, const HostPathStyle& style) {
   touch(art);
+  noteEdited(art);
   art.style = style;
 }
 
 void Documents::setClipped(Art& group, bool clipped) {
   touch(group);
+  noteEdited(group);
   group.clipped = clipped;
 }
 
 void Documents::setPluginClass(Art& art, PluginClassHandle pluginClass) {
   touch(art);
+  noteEdited(art);
   art.pluginClass = pluginClass;
 }
 
@@ -321,6 +352,7 @@ void Documents::setDirty(Art& art, bool dirty) {
 
 void Documents::setPluginData(Art& art, std::vector<uint8_t> data) {
   touch(art);
+  noteEdited(art);
   art.pluginData = std::move(data);
 }
 

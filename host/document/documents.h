@@ -75,6 +75,15 @@ class Documents {
   Art& newArt(ArtType type, Placement placement, Art& reference);
   void deleteArt(Art& art);
   Art& duplicateArt(const Art& art, Placement placement, Art& reference);
+  // Art built outside every document first, so that plug-ins can be told of it before it goes
+  // in: a new object, a copy, an instance of a symbol with its definition centred on a point.
+  ArtPtr detachedArt(ArtType type);
+  ArtPtr detachedCopy(const Art& art);
+  ArtPtr detachedInstance(Pattern& symbol, HostPoint center);
+  // Refuses, as newArt does, a placement that art of the type cannot take.
+  void checkInsertion(ArtType type, const Art& reference, Placement placement) const;
+  // Places detached art (checked like newArt) and records it as the newest object.
+  Art& insertDetached(ArtPtr art, Placement placement, Art& reference);
   void reorderArt(Art& art, Placement placement, Art& reference);
   void setAttributes(Art& art, uint32_t mask, uint32_t value);
   void setName(Art& art, const std::string& name);
@@ -92,6 +101,25 @@ class Documents {
   void setPluginClass(Art& art, PluginClassHandle pluginClass);
   void setDirty(Art& art, bool dirty);
   void setPluginData(Art& art, std::vector<uint8_t> data);
+
+  // Plug-in art becomes dirty when anything in its edit art changes (art added, deleted, moved,
+  // reshaped, repainted, transformed, its attributes other than the selection, its dictionary)
+  // and when it is created. Changes in its result art, and those made while its owner rebuilds
+  // it, leave it as it is; art that holds it still hears of them. Every change above calls
+  // this for the art it changed; it costs the art's depth.
+  void noteEdited(const Art& art);
+  // Dirty plug-in art inside art (art itself included, result art excluded), as a new object
+  // or a copy brings it in.
+  void noteDirtyInside(Art& art);
+  // Plug-in art made dirty since the last call, in that order, each once. Some may have gone
+  // or been cleaned since: the caller checks.
+  std::vector<ArtHandle> takePendingUpdates();
+  // Puts plug-in art back on the list, for an update that has to wait for the next operation.
+  void requeueUpdate(Art& art);
+  // While its owner rebuilds plug-in art, what the owner changes in it leaves it clean.
+  void beginRebuilding(Art& art) { rebuilding_.push_back(&art); }
+  void endRebuilding() { rebuilding_.pop_back(); }
+  bool isRebuilding(const Art& art) const;
 
   // Patterns. A new pattern has empty art and a form of "New Pattern" as its name.
   Pattern& newPattern(Document& document);
@@ -261,8 +289,13 @@ class Documents {
   template <typename Edit>
   void changeState(Document& document, Edit&& edit);
 
+  void markEditedPluginArt(Art& art);
+
   ArtStore store_;
   EntryStore entries_;
+  std::vector<ArtHandle> pendingUpdates_;
+  std::unordered_set<ArtHandle> pending_;
+  std::vector<const Art*> rebuilding_;
   HandleTable<Document> documentHandles_{HandleKind::Document};
   HandleTable<Layer> layerHandles_{HandleKind::Layer};
   HandleTable<Pattern> patternHandles_{HandleKind::Pattern};

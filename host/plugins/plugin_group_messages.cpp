@@ -9,24 +9,53 @@
 
 namespace refhost {
 
-HostErr sendPluginArtUpdate(Host& host, Art& pluginArt) {
-  if (pluginArt.type != ArtType::PluginArt) return HOST_ERR_BAD_PARAMETER;
+PluginArtOwner ownerOf(Host& host, const Art& pluginArt) {
+  PluginArtOwner owner;
   const PluginClass* owningClass = host.pluginClasses().find(pluginArt.pluginClass);
   if (owningClass == nullptr || owningClass->owner == 0) {
+    owner.hostKept = true;
+    return owner;
+  }
+  owner.pluginClass = owningClass->handle;
+  Plugin* plugin = host.plugins().find(owningClass->owner);
+  if (plugin != nullptr && plugin->started) owner.plugin = plugin;
+  return owner;
+}
+
+HostErr sendPluginArtUpdate(Host& host, Art& pluginArt) {
+  if (pluginArt.type != ArtType::PluginArt) return HOST_ERR_BAD_PARAMETER;
+  const PluginArtOwner owner = ownerOf(host, pluginArt);
+  if (owner.hostKept) {
     host.documents().setDirty(pluginArt, false);
     return HOST_NO_ERR;
   }
-  Plugin* owner = host.plugins().find(owningClass->owner);
-  if (owner == nullptr || !owner->started) return HOST_ERR_BAD_PARAMETER;
+  if (owner.plugin == nullptr) return HOST_ERR_BAD_PARAMETER;
   PluginGroupMessage message{};
-  message.pluginClass = owningClass->handle;
+  message.pluginClass = owner.pluginClass;
   message.art = pluginArt.handle;
-  return host.plugins().send(*owner, CALLER_PLUGIN_GROUP, SELECTOR_UPDATE, &message);
+  return host.plugins().send(*owner.plugin, CALLER_PLUGIN_GROUP, SELECTOR_UPDATE, &message);
 }
 
-HostErr updatePluginArtNow(Host& host, Art& pluginArt) {
-  sendPluginArtUpdate(host, pluginArt);
-  return HOST_NO_ERR;
+HostErr sendNotifyEdits(Host& host, Art& pluginArt, const EditNotice& notice) {
+  const PluginArtOwner owner = ownerOf(host, pluginArt);
+  if (owner.plugin == nullptr) return HOST_NO_ERR;
+  PluginGroupMessage message{};
+  message.pluginClass = owner.pluginClass;
+  message.art = pluginArt.handle;
+  message.time = notice.time;
+  message.code = notice.code;
+  message.subcode = notice.subcode;
+  message.preEditArt = notice.preEdit != nullptr ? notice.preEdit->handle : 0;
+  message.postEditArt = notice.postEdit != nullptr ? notice.postEdit->handle : 0;
+  return host.plugins().send(*owner.plugin, CALLER_PLUGIN_GROUP, SELECTOR_NOTIFY_EDITS, &message);
+}
+
+Art* enclosingPluginArt(Art& art) {
+  for (Art* node = &art; node->parent != nullptr; node = node->parent) {
+    if (node->role == ArtRole::EditArt) return node->parent;
+    if (node->role == ArtRole::ResultArt) return nullptr;
+  }
+  return nullptr;
 }
 
 }  // namespace refhost

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "ai_plugin_group.h"
+#include "host/plugins/plugin_art_updates.h"
 #include "host/plugins/plugin_classes.h"
-#include "host/plugins/plugin_group_messages.h"
 #include "host/plugins/plugin_manager.h"
 #include "host/suites/art_handles.h"
 #include "host/suites/suite_call.h"
@@ -206,7 +206,7 @@ HostErr HOST_API markPluginArtClean(ArtHandle pluginArt) {
 
 HostErr HOST_API updatePluginArt(ArtHandle pluginArt) {
   return guardedCall(kUpdateNow, [&](Host& host) {
-    return updatePluginArtNow(host, pluginArtOf(host, pluginArt));
+    return host.pluginArtUpdates().updateNow(pluginArtOf(host, pluginArt));
   });
 }
 

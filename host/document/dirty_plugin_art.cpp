@@ -1,0 +1,54 @@
+// Which plug-in art waits for its owner's update, and in what order it became so.
+#include "host/document/art_tree.h"
+#include "host/document/documents.h"
+
+namespace refhost {
+
+void Documents::noteEdited(const Art& art) {
+  const Art* node = &art;
+  while (node != nullptr) {
+    if (node->parent == nullptr) {
+      // Art in a dictionary entry: its holder's dictionary changed.
+      node = node->heldBy != nullptr ? node->heldBy->owner : nullptr;
+      continue;
+    }
+    // The result art is the owner's own; only what holds the owner hears of it.
+    if (node->role == ArtRole::EditArt) markEditedPluginArt(*node->parent);
+    node = node->parent;
+  }
+}
+
+void Documents::noteDirtyInside(Art& art) {
+  forEachInTree(
+      art,
+      [&](Art& node) {
+        if (node.type == ArtType::PluginArt && node.dirty && pending_.insert(node.handle).second) {
+          pendingUpdates_.push_back(node.handle);
+        }
+      },
+      true);
+}
+
+void Documents::markEditedPluginArt(Art& art) {
+  if (isRebuilding(art)) return;
+  setDirty(art, true);
+  if (pending_.insert(art.handle).second) pendingUpdates_.push_back(art.handle);
+}
+
+bool Documents::isRebuilding(const Art& art) const {
+  for (const Art* rebuilt : rebuilding_) {
+    if (rebuilt == &art) return true;
+  }
+  return false;
+}
+
+std::vector<ArtHandle> Documents::takePendingUpdates() {
+  pending_.clear();
+  return std::exchange(pendingUpdates_, {});
+}
+
+void Documents::requeueUpdate(Art& art) {
+  if (pending_.insert(art.handle).second) pendingUpdates_.push_back(art.handle);
+}
+
+}  // namespace refhost

@@ -1,0 +1,91 @@
+#include "host/plugins/plugin_art_updates.h"
+
+#include <queue>
+#include <tuple>
+#include <vector>
+
+#include "ai_plugin_group.h"
+#include "host/core/host.h"
+#include "host/document/documents.h"
+#include "host/plugins/plugin_group_messages.h"
+#include "host_errors.h"
+
+namespace refhost {
+namespace {
+
+size_t depthOf(const Art& art) {
+  size_t depth = 0;
+  for (const Art* node = &art; node->parent != nullptr; node = node->parent) ++depth;
+  return depth;
+}
+
+}  // namespace
+
+void PluginArtUpdates::runPending() {
+  Documents& documents = host_.documents();
+  // Deepest first; among equals, in the order they became dirty.
+  using Candidate = std::tuple<size_t, int64_t, ArtHandle>;
+  std::priority_queue<Candidate> queue;
+  int64_t order = 0;
+  std::vector<Art*> later;
+  auto takePending = [&] {
+    for (ArtHandle handle : documents.takePendingUpdates()) {
+      Art* art = documents.findArt(handle);
+      // Plug-in art in a pattern or a dictionary entry is nobody's to show.
+      if (art == nullptr || documents.documentOf(*art) == nullptr) continue;
+      queue.emplace(depthOf(*art), --order, handle);
+    }
+  };
+  takePending();
+  while (!queue.empty()) {
+    const ArtHandle handle = std::get<2>(queue.top());
+    queue.pop();
+    Art* art = documents.findArt(handle);
+    if (art != nullptr && art->type == ArtType::PluginArt && art->dirty &&
+        documents.documentOf(*art) != nullptr) {
+      if (updated_.contains(handle)) {
+        later.push_back(art);
+      } else {
+        update(*art);
+      }
+    }
+    takePending();
+  }
+  // Changed again after its update in this operation: the next operation updates it.
+  for (Art* art : later) documents.requeueUpdate(*art);
+}
+
+HostErr PluginArtUpdates::updateNow(Art& pluginArt) {
+  if (host_.documents().isRebuilding(pluginArt)) return HOST_ERR_BAD_PARAMETER;
+  const PluginArtOwner owner = ownerOf(host_, pluginArt);
+  if (!owner.hostKept && owner.plugin == nullptr) return HOST_ERR_BAD_PARAMETER;
+  update(pluginArt);
+  return HOST_NO_ERR;
+}
+
+void PluginArtUpdates::validated(Art& pluginArt) {
+  host_.documents().setDirty(pluginArt, false);
+  updated_.insert(pluginArt.handle);
+}
+
+void PluginArtUpdates::update(Art& pluginArt) {
+  Documents& documents = host_.documents();
+  const ArtHandle handle = pluginArt.handle;
+  updated_.insert(handle);
+  documents.beginRebuilding(pluginArt);
+  sendPluginArtUpdate(host_, pluginArt);
+  documents.endRebuilding();
+  // The owner may have deleted or moved its own object meanwhile.
+  Art* updated = documents.findArt(handle);
+  if (updated == nullptr) return;
+  Art* outer = enclosingPluginArt(*updated);
+  if (outer == nullptr) return;
+  const EditNotice changed{PLUGIN_GROUP_TIME_AFTER, PLUGIN_GROUP_CODE_CHANGE,
+                           PLUGIN_GROUP_SUBCODE_PLUGIN_ART, updated, updated};
+  const ArtHandle outerHandle = outer->handle;
+  if (sendNotifyEdits(host_, *outer, changed) == PLUGIN_GROUP_REPLY_VALID) {
+    if (Art* still = documents.findArt(outerHandle)) validated(*still);
+  }
+}
+
+}  // namespace refhost

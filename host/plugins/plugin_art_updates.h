@@ -1,0 +1,37 @@
+// The updates of plug-in art at the end of an operation: every dirty object's owner rebuilds
+// its result art, innermost objects first, each at most once per operation; the owner of an
+// object that holds an updated one hears of it ("AI Change Operation Code", 'PLUG').
+#pragma once
+
+#include <unordered_set>
+
+#include "host_types.h"
+
+namespace refhost {
+
+class Host;
+struct Art;
+
+class PluginArtUpdates {
+ public:
+  explicit PluginArtUpdates(Host& host) : host_(host) {}
+
+  // Updates what became dirty since the last call. An update that fails leaves its object
+  // dirty until something changes it again; the owner reports its own failure.
+  void runPending();
+  // A plug-in asks for an update at once. Answers only the host's own refusals: an owner that
+  // cannot be reached, or an object whose update is running ('PARM').
+  HostErr updateNow(Art& pluginArt);
+  // The owner said the result art is valid ('VALD'): clean, and no update in this operation.
+  void validated(Art& pluginArt);
+  // The operation is over: objects may be updated again in the next one.
+  void operationEnded() { updated_.clear(); }
+
+ private:
+  void update(Art& pluginArt);
+
+  Host& host_;
+  std::unordered_set<ArtHandle> updated_;  // in this operation
+};
+
+}  // namespace refhost
