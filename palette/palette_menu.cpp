@@ -5,6 +5,7 @@
 #include "livecopy/record_keys.h"
 #include "palette/palette_layout.h"
 #include "palette/undo_text.h"
+#include "plugin/error_report.h"
 #include "plugin/globals.h"
 #include "plugin/suite_table.h"
 
@@ -40,6 +41,13 @@ void HOST_API chooseShowClipped(ItemRef menuItem, AdmNotifierRef notifier) {
   if (gGlobals->currentColor.kind == HOST_COLOR_PATTERN && gGlobals->selectionKind == 2) {
     setUndoRedoText(kShowClippedText);
     setArtBoolean(gGlobals->selectedLiveCopy, kShowClippedKey, gGlobals->showClipped != 0);
+    // The live copy shows the new setting at once; the update reports its own failures, the
+    // host answers only its refusal of the request.
+    if (HostErr err = suite::pluginGroup->updatePluginArt(gGlobals->selectedLiveCopy)) {
+      PluginRef plugin = 0;
+      suite::admDialog->getPluginRef(gGlobals->paletteDialog, &plugin);
+      reportError(plugin, err);
+    }
   }
 }
 

@@ -1,4 +1,8 @@
 #include "plugin/message_dispatch.h"
+
+#include "ai_plugin_group.h"
+#include "livecopy/notify_edits.h"
+#include "livecopy/update_live_copy.h"
 #include "plugin/host_codes.h"
 #include "plugin/menus.h"
 #include "plugin/notifications.h"
@@ -18,8 +22,15 @@ HostErr dispatchMessage(const BasicSuite* basic, const char* caller, const char*
       return runMenuCommand(static_cast<MenuMessage*>(message));
     }
   }
-  // The live copy's plug-in group handlers are routed from here once they exist; a message
-  // nobody registered for has nothing to do.
+  if (basic->isEqual(caller, CALLER_PLUGIN_GROUP)) {
+    if (basic->isEqual(selector, SELECTOR_UPDATE)) {
+      return handleUpdateMessage(static_cast<PluginGroupMessage*>(message));
+    }
+    if (basic->isEqual(selector, SELECTOR_NOTIFY_EDITS)) {
+      return handleNotifyEdits(static_cast<PluginGroupMessage*>(message));
+    }
+  }
+  // A message nobody registered for has nothing to do.
   return HOST_NO_ERR;
 }
 
