@@ -4,6 +4,7 @@
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
 #include "host/document/paint.h"
+#include "host/plugins/edit_announcements.h"
 
 namespace refhost {
 namespace {
@@ -71,7 +72,16 @@ Art& placeInstance(Host& host, Pattern& symbol, HostPoint centre) {
   Documents& documents = host.documents();
   Document& document = documents.requireCurrent();
   const InsertionPoint point = documents.insertionPoint(document);
-  Art& instance = documents.newInstance(symbol, centre, point.placement, documents.art(point.art));
+  Art& reference = documents.art(point.art);
+  if (documents.documentOf(reference) != symbol.document) {
+    throw HostError(HOST_ERR_BAD_PARAMETER, "the symbol belongs to another document");
+  }
+  documents.checkInsertion(ArtType::SymbolInstance, reference, point.placement);
+  ArtPtr placed = documents.detachedInstance(symbol, centre);
+  EditAnnouncements announcements(host);
+  announcements.insertion(*placed, point.placement, reference, true);
+  Art& instance = documents.insertDetached(std::move(placed), point.placement, reference);
+  announcements.finish();
   documents.deselectAll(document);
   documents.selectWhole(instance);
   return instance;

@@ -4,6 +4,7 @@
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
 #include "host/document/paint.h"
+#include "host/plugins/edit_announcements.h"
 
 namespace refhost {
 namespace {
@@ -81,11 +82,18 @@ Art& drawPath(Host& host, std::vector<HostPathSegment> segments, bool closed,
     throw HostError(HOST_ERR_BAD_PARAMETER, "a path has at most 32000 points");
   }
   const InsertionPoint point = documents.insertionPoint(document);
-  Art& path = documents.newArt(ArtType::Path, point.placement, documents.art(point.art));
-  documents.setSegmentCount(path, segments.size());
-  documents.setSegments(path, 0, segments);
-  documents.setClosed(path, closed);
-  documents.setStyle(path, style);
+  Art& reference = documents.art(point.art);
+  documents.checkInsertion(ArtType::Path, reference, point.placement);
+  // Built first, so that an edit art it goes into hears of the path as it is.
+  ArtPtr drawn = documents.detachedArt(ArtType::Path);
+  documents.setSegmentCount(*drawn, segments.size());
+  documents.setSegments(*drawn, 0, segments);
+  documents.setClosed(*drawn, closed);
+  documents.setStyle(*drawn, style);
+  EditAnnouncements announcements(host);
+  announcements.insertion(*drawn, point.placement, reference, true);
+  Art& path = documents.insertDetached(std::move(drawn), point.placement, reference);
+  announcements.finish();
   documents.deselectAll(document);
   documents.selectWhole(path);
   return path;

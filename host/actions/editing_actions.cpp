@@ -4,10 +4,12 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "ai_plugin_group.h"
 #include "host/core/host.h"
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
 #include "host/document/geometry.h"
+#include "host/plugins/edit_announcements.h"
 
 namespace refhost {
 namespace {
@@ -50,10 +52,17 @@ std::vector<Art*> editable(Host& host, const std::vector<Art*>& objects) {
 }
 
 // A new container of the type in place of the front-most object, holding the objects.
-Art& gather(Host& host, const std::vector<Art*>& objects, ArtType type) {
+Art& gather(Host& host, const std::vector<Art*>& objects, ArtType type,
+            EditAnnouncements& announcements) {
   const std::vector<Art*> ordered = editable(host, objects);
   Documents& documents = host.documents();
-  Art& container = documents.newArt(type, Placement::Above, *ordered.front());
+  Art& front = *ordered.front();
+  documents.checkInsertion(type, front, Placement::Above);
+  ArtPtr made = documents.detachedArt(type);
+  announcements.insertion(*made, Placement::Above, front, false);
+  // The objects end beside the front-most one, inside the new container.
+  for (Art* object : ordered) announcements.move(*object, Placement::Above, front);
+  Art& container = documents.insertDetached(std::move(made), Placement::Above, front);
   Art& holder = type == ArtType::PluginArt ? *container.editArt : container;
   for (Art* object : ordered) documents.reorderArt(*object, Placement::InsideOnBottom, holder);
   return container;
@@ -77,7 +86,10 @@ void transformObjects(Host& host, const std::vector<Art*>& objects, const HostMa
   const std::vector<Art*> ordered = editable(host, objects);
   TransformOptions options;
   options.fillPatterns = options.strokePatterns = true;
+  EditAnnouncements announcements(host);
+  for (Art* object : ordered) announcements.change(*object, PLUGIN_GROUP_CODE_TRANSFORM);
   for (Art* object : ordered) host.documents().transform(*object, matrix, options);
+  announcements.finish();
 }
 
 // The matrix that applies `about` around a centre.
@@ -91,7 +103,10 @@ HostMatrix aroundCentre(const HostMatrix& about, HostPoint centre) {
 
 Art& groupObjects(Host& host, const std::vector<Art*>& objects) {
   Host::Operation operation(host, "Group");
-  return gather(host, objects, ArtType::Group);
+  EditAnnouncements announcements(host);
+  Art& group = gather(host, objects, ArtType::Group, announcements);
+  announcements.finish();
+  return group;
 }
 
 void ungroup(Host& host, Art& group) {
@@ -99,19 +114,27 @@ void ungroup(Host& host, Art& group) {
   if (group.type != ArtType::Group) refuse(HOST_ERR_BAD_PARAMETER, "not a group");
   editable(host, {&group});
   Documents& documents = host.documents();
+  EditAnnouncements announcements(host);
+  for (Art* child = group.firstChild; child != nullptr; child = child->next) {
+    announcements.move(*child, Placement::Above, group);
+  }
+  announcements.deletion(group);
   while (group.firstChild != nullptr) {
     Art& child = *group.firstChild;
     documents.setAttributes(child, kArtClipMask, 0);  // a mask means nothing outside its clip group
     documents.reorderArt(child, Placement::Above, group);
   }
   documents.deleteArt(group);
+  announcements.finish();
 }
 
 Art& clipObjects(Host& host, const std::vector<Art*>& objects) {
   Host::Operation operation(host, "Clip");
-  Art& group = gather(host, objects, ArtType::Group);
+  EditAnnouncements announcements(host);
+  Art& group = gather(host, objects, ArtType::Group, announcements);
   host.documents().setClipped(group, true);
   host.documents().setAttributes(*group.firstChild, kArtClipMask, kArtClipMask);
+  announcements.finish();
   return group;
 }
 
@@ -121,7 +144,10 @@ void paintObjects(Host& host, const std::vector<Art*>& objects, bool fill, const
   if (!documents.isAcceptableColor(color)) refuse(HOST_ERR_BAD_PARAMETER, "an unknown colour");
   PaintChoice paint;
   (fill ? paint.fill : paint.stroke) = color;
-  for (Art* object : editable(host, objects)) {
+  const std::vector<Art*> ordered = editable(host, objects);
+  EditAnnouncements announcements(host);
+  for (Art* object : ordered) announcements.change(*object, PLUGIN_GROUP_CODE_STYLE);
+  for (Art* object : ordered) {
     forEachInTree(*object, [&](Art& art) {
       if (art.type != ArtType::Path && art.type != ArtType::CompoundPath) return;
       HostPathStyle style = art.style;
@@ -129,6 +155,7 @@ void paintObjects(Host& host, const std::vector<Art*>& objects, bool fill, const
       documents.setStyle(art, style);
     });
   }
+  announcements.finish();
 }
 
 void moveObjects(Host& host, const std::vector<Art*>& objects, HostReal dh, HostReal dv) {
@@ -151,19 +178,62 @@ void scaleObjects(Host& host, const std::vector<Art*>& objects, HostReal factor)
 
 void deleteObjects(Host& host, const std::vector<Art*>& objects) {
   Host::Operation operation(host, "Delete");
-  for (Art* object : editable(host, objects)) host.documents().deleteArt(*object);
+  const std::vector<Art*> ordered = editable(host, objects);
+  EditAnnouncements announcements(host);
+  std::vector<ArtHandle> doomed;
+  for (Art* object : ordered) {
+    announcements.deletion(*object);
+    doomed.push_back(object->handle);
+  }
+  // What the owners heard of may have moved meanwhile; what is gone needs no deleting.
+  for (ArtHandle handle : doomed) {
+    if (Art* object = host.documents().findArt(handle)) host.documents().deleteArt(*object);
+  }
+  announcements.finish();
 }
 
 void arrange(Host& host, Art& object, Placement placement, Art& reference) {
   Host::Operation operation(host, "Arrange");
   editable(host, {&object});
+  if (&object == &reference) refuse(HOST_ERR_BAD_PARAMETER, "art cannot move relative to itself");
+  host.documents().checkInsertion(object.type, reference, placement);
+  if (isWithin(reference, object)) refuse(HOST_ERR_BAD_PARAMETER, "art cannot go into itself");
+  EditAnnouncements announcements(host);
+  announcements.move(object, placement, reference);
   host.documents().reorderArt(object, placement, reference);
+  announcements.finish();
 }
 
 Art& duplicateObject(Host& host, Art& object) {
   Host::Operation operation(host, "Duplicate");
   editable(host, {&object});
-  return host.documents().duplicateArt(object, Placement::Above, object);
+  Documents& documents = host.documents();
+  documents.checkInsertion(object.type, object, Placement::Above);
+  ArtPtr copy = documents.detachedCopy(object);
+  EditAnnouncements announcements(host);
+  announcements.insertion(*copy, Placement::Above, object, false);
+  Art& made = documents.insertDetached(std::move(copy), Placement::Above, object);
+  announcements.finish();
+  return made;
+}
+
+void reshapePath(Host& host, Art& path, size_t index, HostPoint to) {
+  Host::Operation operation(host, "Reshape");
+  if (path.type != ArtType::Path) refuse(HOST_ERR_BAD_PARAMETER, "not a path");
+  if (index >= path.segments.size()) refuse(HOST_ERR_BAD_PARAMETER, "the path has no such point");
+  editable(host, {&path});
+  // The anchor moves with its handles, as dragging it with the direct selection does.
+  HostPathSegment segment = path.segments[index];
+  const HostReal dh = to.h - segment.p.h;
+  const HostReal dv = to.v - segment.p.v;
+  for (HostPoint* point : {&segment.p, &segment.in, &segment.out}) {
+    point->h += dh;
+    point->v += dv;
+  }
+  EditAnnouncements announcements(host);
+  announcements.change(path, PLUGIN_GROUP_CODE_GEOMETRY);
+  host.documents().setSegments(path, index, {segment});
+  announcements.finish();
 }
 
 void renameObject(Host& host, Art& object, const std::string& name) {
@@ -173,9 +243,11 @@ void renameObject(Host& host, Art& object, const std::string& name) {
 
 Art& wrapInPluginArt(Host& host, const std::vector<Art*>& objects, PluginClassHandle pluginClass) {
   Host::Operation operation(host, "Sibling");
-  Art& wrapper = gather(host, objects, ArtType::PluginArt);
+  EditAnnouncements announcements(host);
+  Art& wrapper = gather(host, objects, ArtType::PluginArt, announcements);
   Documents& documents = host.documents();
   documents.setPluginClass(wrapper, pluginClass);
+  announcements.finish();
   documents.deselectAll(documents.requireCurrent());
   documents.selectWhole(wrapper);
   // Its owner draws it at the end of the operation, as it does every new object.

@@ -31,6 +31,8 @@ void arrange(Host& host, Art& object, Placement placement, Art& reference);
 // A copy just in front of the object.
 Art& duplicateObject(Host& host, Art& object);
 void renameObject(Host& host, Art& object, const std::string& name);
+// Drags a path's anchor point (numbered from 0) to a place, its handles with it.
+void reshapePath(Host& host, Art& path, size_t index, HostPoint to);
 // Plug-in art of the class in place of the front-most object, the objects moved into its edit
 // art in their order; then its owner draws it.
 Art& wrapInPluginArt(Host& host, const std::vector<Art*>& objects, PluginClassHandle pluginClass);

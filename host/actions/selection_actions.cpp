@@ -31,4 +31,16 @@ void selectAll(Host& host) {
   documents.selectAll(documents.requireCurrent());
 }
 
+void isolate(Host& host, Art* container) {
+  Host::Operation operation(host, "Isolate");
+  Documents& documents = host.documents();
+  Document& document = documents.requireCurrent();
+  if (container == nullptr) {
+    Layer& layer = *document.currentLayer;
+    documents.setInsertionPoint(document, *layer.group, Placement::InsideOnTop);
+    return;
+  }
+  documents.setInsertionPoint(document, *container, Placement::InsideOnTop);
+}
+
 }  // namespace refhost

@@ -18,5 +18,8 @@ void directSelect(Host& host, Art& object);
 void selectNone(Host& host);
 // Every object of the current document's visible, unlocked layers.
 void selectAll(Host& host);
+// Isolation: drawing goes inside the container (a group, or the edit art of plug-in art), on
+// top; leaving it (null) sends drawing back to the top of the current layer.
+void isolate(Host& host, Art* container);
 
 }  // namespace refhost

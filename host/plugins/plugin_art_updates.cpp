@@ -73,11 +73,13 @@ void PluginArtUpdates::update(Art& pluginArt) {
   const ArtHandle handle = pluginArt.handle;
   updated_.insert(handle);
   documents.beginRebuilding(pluginArt);
-  sendPluginArtUpdate(host_, pluginArt);
+  const HostErr reply = sendPluginArtUpdate(host_, pluginArt);
   documents.endRebuilding();
   // The owner may have deleted or moved its own object meanwhile.
   Art* updated = documents.findArt(handle);
   if (updated == nullptr) return;
+  // Its result art may be half built: it waits for the next edit, dirty.
+  if (reply != HOST_NO_ERR) documents.setDirty(*updated, true);
   Art* outer = enclosingPluginArt(*updated);
   if (outer == nullptr) return;
   const EditNotice changed{PLUGIN_GROUP_TIME_AFTER, PLUGIN_GROUP_CODE_CHANGE,

@@ -1,5 +1,6 @@
 // "AI Art Suite".
 #include "ai_art.h"
+#include "host/plugins/edit_announcements.h"
 #include "host/suites/art_handles.h"
 #include "host/suites/suite_call.h"
 #include "host/suites/suite_catalog.h"
@@ -50,6 +51,9 @@ HostErr HOST_API newArt(int16_t type, int16_t placement, ArtHandle prep, ArtHand
 
 HostErr HOST_API disposeArt(ArtHandle art) {
   return guardedCall(kDisposeArt, [&](Host& host) {
+    Art& doomed = artOf(host, art);
+    // Plug-in art going tells its owner first; then it goes, whatever the owner did meanwhile.
+    if (doomed.parent != nullptr && doomed.role == ArtRole::Child) announceDeparture(host, doomed);
     host.documents().deleteArt(artOf(host, art));
     return HOST_NO_ERR;
   });

@@ -234,8 +234,10 @@ bool canFail(const CallSite& site) {
              std::end(kGivingBack);
 }
 
-// Every call Make makes fails in turn. The user sees at most one report; a report means no live
-// copy was left; nothing stays held; undo gives back the document as it was.
+// Every call Make makes fails in turn, the live copy's first update at the end of the command
+// included. The user sees at most one report; a report means no live copy was left, or one whose
+// update failed and waits, dirty, for the next edit; nothing stays held; undo gives back the
+// document as it was.
 TEST_F(MakeReleaseTest, AHostFailureAnywhereInMakeCostsNothing) {
   for (const char* source : {"striped", "starred"}) {
     SCOPED_TRACE(source);
@@ -266,7 +268,9 @@ TEST_F(MakeReleaseTest, AHostFailureAnywhereInMakeCostsNothing) {
         ++swept;
         EXPECT_LE(shown().size(), 1u);
         if (!shown().empty()) {
-          EXPECT_TRUE(liveCopies().empty()) << "a live copy was left";
+          for (const Art* liveCopy : liveCopies()) {
+            EXPECT_TRUE(liveCopy->dirty) << "a live copy was left as if all went well";
+          }
         }
         EXPECT_EQ(host().documents().store().referencesHeld(plugin().ref), 0);
         EXPECT_EQ(host().documents().entries().referencesHeld(plugin().ref), 0);

@@ -350,9 +350,11 @@ TEST_F(PaletteTest, ALiveCopyOffersItsOwnCommands) {
     const char* name;
     const char* newTip;
     bool boxEnabled;
+    const char* boxTip;
   } cases[] = {
-      {"striped", "Stripes", "New Pattern Swatch", false},
-      {"starred", "Star", "New Symbol", false},
+      // The tile is one filled square: more than a bounding box, which can be made.
+      {"striped", "Stripes", "New Pattern Swatch", true, "Make Bounding Box"},
+      {"starred", "Star", "New Symbol", false, "Select Bounding Box"},
   };
   host().start();
   run(kSwatchesAndSymbols);
@@ -370,7 +372,7 @@ TEST_F(PaletteTest, ALiveCopyOffersItsOwnCommands) {
     EXPECT_TRUE(item(kTargetItem).visible);
     EXPECT_FALSE(item(kTargetItem).enabled) << "the drawing tools already aim into it";
     EXPECT_EQ(item(kBoundingBoxItem).enabled, c.boxEnabled);
-    EXPECT_EQ(item(kBoundingBoxItem).tip, "Select Bounding Box");
+    EXPECT_EQ(item(kBoundingBoxItem).tip, c.boxTip);
     EXPECT_EQ(drawnTexts(kSelectionNameItem), std::vector<std::string>{c.name});
     EXPECT_TRUE(drewPicture(kLinkItem, kLinkedIcon));
     EXPECT_TRUE(drew(kCurrentThumbnailItem, DrawOp::Kind::Swatch));

@@ -132,6 +132,16 @@ void addEditingCommands(Shell& shell) {
     if (words.size() != 3) shell.usage("name");
     renameObject(shell.host(), shell.references().resolve(words[1]), words[2]);
   });
+  shell.add("reshape", "reshape REF N X Y",
+            "drag anchor point N of a path (0 is the first) to X Y, its handles with it",
+            [&shell](const Words& words) {
+              if (words.size() != 5) shell.usage("reshape");
+              const int32_t point = parseInteger(words[2]);
+              if (point < 0) throw std::invalid_argument("a point number is 0 or more");
+              reshapePath(shell.host(), shell.references().resolve(words[1]),
+                          static_cast<size_t>(point),
+                          HostPoint{parseReal(words[3]), parseReal(words[4])});
+            });
   shell.add("label", "label LABEL REF", "give an object a label for the rest of the session",
             [&shell](const Words& words) {
               if (words.size() != 3) shell.usage("label");

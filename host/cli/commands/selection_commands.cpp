@@ -32,6 +32,13 @@ void addSelectionCommands(Shell& shell) {
               if (words.size() != 2) shell.usage("direct");
               directSelect(shell.host(), shell.references().resolve(words[1]));
             });
+  shell.add("isolate", "isolate REF | isolate none",
+            "draw inside a group or an edit art (REF/edit), or on the layer again",
+            [&shell](const Words& words) {
+              if (words.size() != 2) shell.usage("isolate");
+              isolate(shell.host(),
+                      words[1] == "none" ? nullptr : &shell.references().resolve(words[1]));
+            });
   shell.add("selection", "selection", "list the selected objects in document order",
             [&shell](const Words&) {
               for (const Art* art : shell.references().selected()) {
