@@ -198,6 +198,10 @@ void Documents::setPatternArt(Pattern& pattern, const Art& art) {
   }
   ArtPtr copy = store_.duplicate(art);
   copy->attributes = 0;
+  // A definition is nothing a selection tool reaches.
+  forEachBelow(*copy, [](const Art& node) {
+    const_cast<Art&>(node).attributes &= ~(kArtSelected | kArtFullySelected);
+  });
   perform(pattern.document, std::make_unique<PatternArt>(pattern, std::move(copy)));
 }
 
