@@ -99,4 +99,11 @@ bool canPlace(const Art* moving, ArtType type, const Art& reference, Placement p
   return parent != nullptr && (parent->type != ArtType::CompoundPath || type == ArtType::Path);
 }
 
+bool withinResultArt(const Art& art) {
+  for (const Art* node = &art; node->parent != nullptr; node = node->parent) {
+    if (node->role == ArtRole::ResultArt) return true;
+  }
+  return false;
+}
+
 }  // namespace refhost

@@ -28,6 +28,8 @@ bool canPlace(const Art* moving, ArtType type, const Art& reference, Placement p
 bool isWithin(const Art& art, const Art& ancestor);
 // The root above art (art itself when it has no parent).
 Art& rootOf(Art& art);
+// Whether art is a result art of plug-in art or lies in one. Costs the depth of art.
+bool withinResultArt(const Art& art);
 
 // Calls visit on art and every object below it, front to back, depth first; with intoEditArt
 // also on the edit art of plug-in art and what lies in it (never on result art).

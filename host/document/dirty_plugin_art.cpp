@@ -43,7 +43,7 @@ bool Documents::isRebuilding(const Art& art) const {
 }
 
 std::vector<ArtHandle> Documents::takePendingUpdates() {
-  pending_.clear();
+  pending_ = {};
   return std::exchange(pendingUpdates_, {});
 }
 

@@ -191,6 +191,13 @@ void Documents::checkPlacement(const Art* moving, ArtType type, const Art& refer
 void Documents::insertArt(ArtPtr art, Art& reference, Placement placement) {
   const ArtPosition position = positionFor(nullptr, reference, placement);
   Document* document = owningDocument(*position.parent);
+  // What is drawn for plug-in art is no one's to select: a copy of selected art arrives there
+  // unselected, and the selection neither grows nor shrinks with the owner's rebuilding.
+  if (withinResultArt(*position.parent)) {
+    forEachBelow(*art, [](const Art& node) {
+      const_cast<Art&>(node).attributes &= ~(kArtSelected | kArtFullySelected);
+    });
+  }
   Art& inserted = *art;
   perform(document, std::make_unique<ArtLink>(std::move(art), position));
   noteEdited(inserted);

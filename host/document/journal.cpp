@@ -12,7 +12,8 @@ void Journal::openStep() {
 
 bool Journal::closeStep(const std::string& undoText, const std::string& redoText) {
   open_ = false;
-  touched_.clear();
+  // Not clear(): that walks every bucket a big step ever needed, in every step after it.
+  touched_ = {};
   bool any = false;
   for (auto& [document, changes] : changes_) {
     std::erase_if(changes, [](const auto& change) {
