@@ -38,15 +38,16 @@ ArtPosition positionFor(const Art* moving, Art& reference, Placement placement) 
   return position;
 }
 
-ArtLink::ArtLink(ArtPtr art, ArtPosition position)
-    : art_(art.get()), position_(position), held_(std::move(art)) {}
+ArtLink::ArtLink(ArtPtr art, ArtPosition position, bool fresh)
+    : art_(art.get()), position_(position), held_(std::move(art)), fresh_(fresh) {}
 
 ArtLink::ArtLink(Art& art) : art_(&art), position_{art.parent, art.next} {}
 
 void ArtLink::apply(Documents& documents) {
   if (held_) {
     insertBefore(*position_.parent, std::move(held_), position_.next);
-    documents.revive(*art_);
+    if (!fresh_) documents.revive(*art_);
+    fresh_ = false;
   } else {
     documents.retire(*art_);
     held_ = unlink(*art_);

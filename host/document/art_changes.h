@@ -27,8 +27,9 @@ ArtPosition positionFor(const Art* moving, Art& reference, Placement placement);
 // retired, so that it comes back as the very object it was.
 class ArtLink : public Change {
  public:
-  // Links detached art at the position.
-  ArtLink(ArtPtr art, ArtPosition position);
+  // Links detached art at the position. Fresh art (just made or copied) has its handles in use
+  // already: only a later redo brings them back.
+  ArtLink(ArtPtr art, ArtPosition position, bool fresh = false);
   // Takes the art out of its tree.
   explicit ArtLink(Art& art);
   void apply(Documents& documents) override;
@@ -37,6 +38,7 @@ class ArtLink : public Change {
   Art* art_;
   ArtPosition position_;
   ArtPtr held_;
+  bool fresh_ = false;
 };
 
 // An object moved to another place in its document.

@@ -193,15 +193,27 @@ void Documents::insertArt(ArtPtr art, Art& reference, Placement placement) {
   Document* document = owningDocument(*position.parent);
   // What is drawn for plug-in art is no one's to select: a copy of selected art arrives there
   // unselected, and the selection neither grows nor shrinks with the owner's rebuilding.
-  if (withinResultArt(*position.parent)) {
-    forEachBelow(*art, [](const Art& node) {
-      const_cast<Art&>(node).attributes &= ~(kArtSelected | kArtFullySelected);
-    });
-  }
+  const bool drawnForPluginArt = withinResultArt(*position.parent);
+  bool selected = false;
+  forEachInTree(
+      *art,
+      [&](Art& node) {
+        if (drawnForPluginArt) {
+          node.attributes &= ~(kArtSelected | kArtFullySelected);
+        } else {
+          selected = selected || (node.attributes & kArtSelected) != 0;
+        }
+        journal_.noteFresh(document, node.handle);
+        // New plug-in art, or a copy of art still waiting, waits for its update here.
+        if (node.type == ArtType::PluginArt && node.dirty && pending_.insert(node.handle).second) {
+          pendingUpdates_.push_back(node.handle);
+        }
+      },
+      true);
   Art& inserted = *art;
-  perform(document, std::make_unique<ArtLink>(std::move(art), position));
+  perform(document, std::make_unique<ArtLink>(std::move(art), position, true));
+  if (selected) ++selectionVersion_;
   noteEdited(inserted);
-  noteDirtyInside(inserted);
 }
 
 Art& Documents::newArt(ArtType type, Placement placement, Art& reference) {
@@ -228,7 +240,8 @@ Art& Documents::insertDetached(ArtPtr art, Placement placement, Art& reference) 
   checkPlacement(nullptr, art->type, reference, placement);
   Art& created = *art;
   insertArt(std::move(art), reference, placement);
-  noteCreated(created);
+  // What an owner draws for its plug-in art is no object of the document's own.
+  if (!withinResultArt(*created.parent)) noteCreated(created);
   return created;
 }
 

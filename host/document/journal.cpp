@@ -53,6 +53,10 @@ bool Journal::firstChangeOf(Document* document, ArtHandle art) {
   return touched_.insert(art).second;
 }
 
+void Journal::noteFresh(Document* document, ArtHandle art) {
+  if (document != nullptr && open_ && suspended_ == 0) touched_.insert(art);
+}
+
 UndoHistory* Journal::history(const Document& document) {
   auto found = histories_.find(&document);
   return found != histories_.end() ? &found->second : nullptr;

@@ -37,6 +37,9 @@ class Journal {
   void record(Document* document, std::unique_ptr<Change> change);
   // Whether the object's content should be kept before it changes: the first time in a step.
   bool firstChangeOf(Document* document, ArtHandle art);
+  // Art the step brought in new (made or copied) needs none of its content kept: undo takes it
+  // out whole, and redo brings it back as it was left.
+  void noteFresh(Document* document, ArtHandle art);
 
   // While a suspension lives nothing is recorded: undo and redo apply steps under one, and a
   // document under construction (a new one, one read from a file) has no history to keep.
