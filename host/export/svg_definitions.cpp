@@ -95,13 +95,14 @@ void SvgWriter::writePatternDefinition(const Pattern& pattern, Definition& defin
   out += "\">\n";
   std::string art;
   writeArt(*pattern.art, art);
+  // A pattern's contents are drawn from the tile's corner (x, y), not from the page's origin.
+  out += "<g transform=\"";
   if (pattern.symbol) {
-    out += art;
+    appendMatrix(out, HostMatrix{1, 0, 0, 1, -tile.left, -tileY});
   } else {
-    out += "<g transform=\"";
-    appendMatrix(out, HostMatrix{1, 0, 0, -1, 0, 2 * tile.top});
-    out += "\">\n" + art + "</g>\n";
+    appendMatrix(out, HostMatrix{1, 0, 0, -1, -tile.left, 2 * tile.top - tileY});
   }
+  out += "\">\n" + art + "</g>\n";
   out += "</pattern>\n";
 }
 

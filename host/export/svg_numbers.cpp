@@ -20,6 +20,7 @@ bool isDrawable(const HostMatrix& m) {
 }
 
 void appendNumber(std::string& out, HostReal value) {
+  if (value == 0) value = 0;  // no "-0"
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, value);
   out.append(text, result.ptr);

@@ -115,11 +115,13 @@ class ExportTest : public SuiteFixture {
     return drawPath(host(), rectangleOutline(left, bottom, width, height), true,
                     PaintChoice{fill, noColor(), std::nullopt});
   }
-  // A pattern of a 10 by 10 tile at the origin whose top left quarter is red.
-  Pattern& redCornerPattern() {
-    Art& tile = rect(0, 0, 10, 10, noColor());
-    Art& corner = rect(0, 5, 5, 5, colour(kRed));
-    Pattern& pattern = definePattern(host(), "Corners", {&corner, &tile});
+  // A pattern of a 10 by 10 tile whose top left quarter is red, drawn at (left, bottom) (the
+  // origin by default) before it went into tile space.
+  Pattern& redCornerPattern(HostReal left = 0, HostReal bottom = 0,
+                            const std::string& name = "Corners") {
+    Art& tile = rect(left, bottom, 10, 10, noColor());
+    Art& corner = rect(left, bottom + 5, 5, 5, colour(kRed));
+    Pattern& pattern = definePattern(host(), name, {&corner, &tile});
     deleteObjects(host(), {&corner, &tile});
     return pattern;
   }
@@ -363,6 +365,9 @@ TEST_F(ExportTest, DefinitionsThatReferToEachOtherStopAtTheFirstRepeat) {
 
 TEST_F(ExportTest, APatternTilesThePaintedAreaAtEveryDpi) {
   rect(200, 300, 100, 100, paintOf(redCornerPattern()));
+  // A tile that lies away from the origin in tile space (as a live copy's does) repeats on the
+  // same grid when its offset is a multiple of its size.
+  rect(200, 300, 100, 100, paintOf(redCornerPattern(30, 40, "Far corners")));
   for (const double dpi : {72.0, 144.0}) {
     const std::unique_ptr<Picture> picture = rendered(dpi);
     ASSERT_TRUE(picture->readable());
