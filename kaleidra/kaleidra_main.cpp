@@ -36,6 +36,9 @@ HostErr acquire(const BasicSuite* basic, Suites& suites) {
        reinterpret_cast<const void**>(&suites.preference)},
       {NOTIFIER_SUITE_NAME, NOTIFIER_SUITE_VERSION,
        reinterpret_cast<const void**>(&suites.notifier)},
+      {PATH_SUITE_NAME, PATH_SUITE_VERSION, reinterpret_cast<const void**>(&suites.path)},
+      {PATH_STYLE_SUITE_NAME, PATH_STYLE_SUITE_VERSION,
+       reinterpret_cast<const void**>(&suites.pathStyle)},
   };
   for (size_t i = 0; i < std::size(slots); ++i) {
     if (HostErr err = basic->acquireSuite(slots[i].name, slots[i].version, slots[i].slot)) {
@@ -52,6 +55,8 @@ void release(const BasicSuite* basic) {
   basic->releaseSuite(DICTIONARY_SUITE_NAME, DICTIONARY_SUITE_VERSION);
   basic->releaseSuite(PREFERENCE_SUITE_NAME, PREFERENCE_SUITE_VERSION);
   basic->releaseSuite(NOTIFIER_SUITE_NAME, NOTIFIER_SUITE_VERSION);
+  basic->releaseSuite(PATH_SUITE_NAME, PATH_SUITE_VERSION);
+  basic->releaseSuite(PATH_STYLE_SUITE_NAME, PATH_STYLE_SUITE_VERSION);
 }
 
 HostErr startup(const Suites& suites, const HostMessage& message) {

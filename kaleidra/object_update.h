@@ -1,5 +1,6 @@
 // How the stand-in sibling draws its objects: the result art holds a copy of the edit art above
-// a tile rectangle at the bottom, which carries the key the pattern plug-in looks for.
+// a tile rectangle at the bottom (the bounds of the edit art, unpainted), which carries the key
+// the pattern plug-in looks for.
 #pragma once
 
 #include "host_types.h"

@@ -4,6 +4,8 @@
 #include "ai_art.h"
 #include "ai_dictionary.h"
 #include "ai_notifier.h"
+#include "ai_paint_style.h"
+#include "ai_path.h"
 #include "ai_plugin_group.h"
 #include "ai_preference.h"
 #include "sp_basic.h"
@@ -16,6 +18,8 @@ struct Suites {
   const DictionarySuite* dictionary = nullptr;
   const PreferenceSuite* preference = nullptr;
   const NotifierSuite* notifier = nullptr;
+  const PathSuite* path = nullptr;
+  const PathStyleSuite* pathStyle = nullptr;
 };
 
 }  // namespace kaleidra

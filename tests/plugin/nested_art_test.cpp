@@ -266,10 +266,19 @@ TEST_F(SiblingUpdateTest, APatternRedefinedFromTheObjectHoldsWhatItsOwnerDrew) {
   ASSERT_EQ(drawn.size(), 2u);
   EXPECT_EQ(childNames(drawn[0]), (std::vector<std::string>{"edited"}));
   EXPECT_TRUE(hasKey(drawn[1], kSiblingRectangleKey));
-  // Flipped about the tile's bottom edge, v = 0.
-  EXPECT_TRUE(
-      sameAnchors(anchorsIn(patternArt(pattern)),
-                  {{20, -30}, {40, -30}, {40, -50}, {0, 0}, {100, 0}, {100, -100}, {0, -100}}));
+  // Flipped about the tile's bottom edge, v = 0: the shape; the tile rectangle its owner drew
+  // round it when asked, in tile space, from its bottom left corner; the pattern's tile.
+  EXPECT_TRUE(sameAnchors(anchorsIn(patternArt(pattern)), {{20, -30},
+                                                           {40, -30},
+                                                           {40, -50},
+                                                           {20, -50},
+                                                           {40, -50},
+                                                           {40, -30},
+                                                           {20, -30},
+                                                           {0, 0},
+                                                           {100, 0},
+                                                           {100, -100},
+                                                           {0, -100}}));
   EXPECT_EQ(typeOf(object_), ART_TYPE_PLUGIN) << "the object itself stays live";
 }
 
