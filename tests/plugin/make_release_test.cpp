@@ -9,6 +9,7 @@
 
 #include "ai_menu.h"
 
+#include "failing_calls.h"
 #include "host/actions/menu_actions.h"
 #include "host/core/block_allocator.h"
 #include "host/core/call_site.h"
@@ -223,15 +224,6 @@ TEST_F(MakeReleaseTest, ReleaseSkipsPlainArtAndTakesOneLiveCopyOfSeveral) {
   EXPECT_EQ(liveCopies().size(), 1u);
   EXPECT_EQ(host().redo(), std::nullopt);
   EXPECT_EQ(host().undo()->undo, "Undo Release");
-}
-
-// Calls that give something back cannot fail for a caller that holds what it gives.
-bool canFail(const CallSite& site) {
-  static const std::string_view kGivingBack[] = {"release",        "releaseSuite", "disposeMemory",
-                                                 "deleteIterator", "destroy",      "freeBlock"};
-  return site.kind != CallSite::Kind::Pure &&
-         std::find(std::begin(kGivingBack), std::end(kGivingBack), site.function) ==
-             std::end(kGivingBack);
 }
 
 // Every call Make makes fails in turn, the live copy's first update at the end of the command

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 
+#include "failing_calls.h"
 #include "host/core/call_site.h"
 #include "host/core/fault_injector.h"
 #include "host/document/art_tree.h"
@@ -306,15 +307,6 @@ TEST_F(UpdateLiveCopyTest, ASymbolThatWouldHoldItselfStopsTheUpdateOnce) {
   EXPECT_EQ(dumpedDefinition("Star", true), definition);
   EXPECT_TRUE(lc.dirty) << "not marked clean";
   EXPECT_TRUE(shown().empty());
-}
-
-// Calls that give something back cannot fail for a caller that holds what it gives.
-bool canFail(const CallSite& site) {
-  static const std::string_view kGivingBack[] = {"release",        "releaseSuite", "disposeMemory",
-                                                 "deleteIterator", "destroy",      "freeBlock"};
-  return site.kind != CallSite::Kind::Pure &&
-         std::find(std::begin(kGivingBack), std::end(kGivingBack), site.function) ==
-             std::end(kGivingBack);
 }
 
 // Every call of an update fails in turn: the update answers the code (or 1 after its own alert)
