@@ -49,6 +49,10 @@ Document& openDocument(Documents& documents, PluginClasses& classes,
 }
 
 Document& openDocument(Host& host, const std::filesystem::path& path) {
+  // Plug-in art saved while it waited for its update gets it as the document opens, and that
+  // is no step either.
+  Journal::Suspension opening(host.documents().journal());
+  Host::Operation operation(host, "Open");
   return openDocument(host.documents(), host.pluginClasses(), path);
 }
 

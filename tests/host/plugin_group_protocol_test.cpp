@@ -2,6 +2,8 @@
 // before and after, when they are updated, and what its replies do.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ai_plugin_group.h"
 #include "group_probe_fixture.h"
 #include "host/report/document_dump.h"
@@ -125,6 +127,21 @@ TEST_F(PluginGroupProtocolTest, AFailedUpdateWaitsForTheNextEdit) {
   run("move a 1 1");
   EXPECT_EQ(takeLog(), "P before transform - pre=a post=-;P update;");
   EXPECT_FALSE(dirty("P"));
+}
+
+TEST_F(PluginGroupProtocolTest, ADocumentSavedWhileAnUpdateWaitedIsUpdatedAsItOpens) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "plugin_group_protocol_test.json";
+  setText("FailUpdate", "P");
+  run("move a 1 1; save " + file.string());
+  setText("FailUpdate", "");
+  takeLog();
+  run("open " + file.string());
+  std::filesystem::remove(file);
+  EXPECT_EQ(takeLog(), "P update;");
+  EXPECT_FALSE(dirty("P"));
+  const UndoHistory* history = documents().journal().history(*documents().current());
+  EXPECT_TRUE(history == nullptr || history->undoable().empty()) << "opening is no step";
 }
 
 TEST_F(PluginGroupProtocolTest, UndoAndRedoBringTheResultArtBackWithoutUpdates) {
