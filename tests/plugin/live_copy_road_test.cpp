@@ -145,6 +145,25 @@ TEST_F(LiveCopyRoadTest, ALiveCopyPutIntoAnotherLeavesWithItsAlert) {
   }
 }
 
+// A live copy that reaches the edit art inside another plug-in object goes unseen by the
+// insertion check; once that object is updated, the live copy it lies in hears of it and moves
+// the object out, selected, with its alert.
+TEST_F(LiveCopyRoadTest, APluginObjectThatTookInALiveCopyIsMovedOut) {
+  makeLiveCopy("dotted", "other");
+  Art& lc = makeLiveCopy("striped");
+  const size_t inside = children(*lc.editArt).size();
+  run("rect 195 145 4 4 fill #00a000 as extra; sibling extra as sib");
+  ASSERT_EQ(object("sib").parent, lc.editArt.get());
+  host().dialogs().clearShown();
+  run("arrange other into-top sib/edit");
+  EXPECT_EQ(alerts(), std::vector<std::string>{morvellan::kNestedLiveCopyAlert});
+  EXPECT_EQ(&layerTop(), &object("sib")) << "on top of the current layer";
+  EXPECT_EQ(object("other").parent, object("sib").editArt.get()) << "it took the live copy along";
+  EXPECT_NE(host().documents().userAttributes(object("sib")) & kArtSelected, 0u);
+  EXPECT_EQ(children(*lc.editArt).size(), inside);
+  EXPECT_FALSE(lc.dirty);
+}
+
 TEST_F(LiveCopyRoadTest, AnInstanceOfTheSymbolBeingEditedLeavesWithItsAlert) {
   Art& lc = makeLiveCopy("starred");
   const std::string star = dumpedDefinition("Star", true);
