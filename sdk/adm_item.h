@@ -74,6 +74,15 @@ typedef struct AdmItemSuite {
   /* The list of the dialog's menu item (ADM_DIALOG_MENU_ITEM); 'PARM' for an item without a
    * list. */
   HostErr(HOST_API* getList)(ItemRef item, AdmListRef* list);
+  /* Starts a timer on the item: after the milliseconds its procedure is called once, unless an
+   * action of abortMask happens on the item first, which calls abortProc instead. Either
+   * procedure may be null. Timers run on the host's clock and go with their item. */
+  HostErr(HOST_API* createTimer)(ItemRef item, uint32_t milliseconds, uint32_t abortMask,
+                                 AdmItemTimerProc timerProc, AdmItemTimerAbortProc abortProc,
+                                 TimerRef* timer);
+  /* Stops a timer that has not fired, calling neither procedure; a timer that fired or was
+   * aborted already: 'PARM'. */
+  HostErr(HOST_API* abortTimer)(ItemRef item, TimerRef timer);
 } AdmItemSuite;
 
 #ifdef __cplusplus

@@ -57,6 +57,11 @@ typedef void(HOST_API* AdmItemDrawProc)(ItemRef item, DrawerRef drawer);
 /* Called on every event the item tracks (a press, a release); true when the event completes a
  * click, which then notifies the item. The tracker is valid during the call only. */
 typedef HostBool(HOST_API* AdmItemTrackProc)(ItemRef item, TrackerRef tracker);
+/* Called when a timer started on an item runs out (timers fire once). */
+typedef void(HOST_API* AdmItemTimerProc)(ItemRef item, TimerRef timer);
+/* Called instead when an action of the timer's abort mask (ADM_ACTION_... bits) happens on its
+ * item first, such as the second press of a double click. */
+typedef void(HOST_API* AdmItemTimerAbortProc)(ItemRef item, TimerRef timer, uint32_t action);
 
 #ifdef __cplusplus
 }

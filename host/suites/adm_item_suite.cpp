@@ -37,6 +37,8 @@ const CallSite kInvalidate{ADM_ITEM_SUITE_NAME, "invalidate"};
 const CallSite kGetBoundsRect{ADM_ITEM_SUITE_NAME, "getBoundsRect"};
 const CallSite kGetLocalRect{ADM_ITEM_SUITE_NAME, "getLocalRect"};
 const CallSite kGetList{ADM_ITEM_SUITE_NAME, "getList"};
+const CallSite kCreateTimer{ADM_ITEM_SUITE_NAME, "createTimer"};
+const CallSite kAbortTimer{ADM_ITEM_SUITE_NAME, "abortTimer"};
 
 HostErr HOST_API createItem(DialogRef dialog, int32_t itemId, const char* itemType,
                             const HostPixelRect* rect, AdmItemInitProc init, void* userData,
@@ -266,12 +268,29 @@ HostErr HOST_API getList(ItemRef item, AdmListRef* list) {
   });
 }
 
+HostErr HOST_API createTimer(ItemRef item, uint32_t milliseconds, uint32_t abortMask,
+                             AdmItemTimerProc timerProc, AdmItemTimerAbortProc abortProc,
+                             TimerRef* timer) {
+  if (timer != nullptr) *timer = 0;
+  return guardedCall(kCreateTimer, [&](Host& host) {
+    TimerRef& result = resultSlot(timer);
+    return host.dialogs().createTimer(itemOf(host, item), milliseconds, abortMask, timerProc,
+                                      abortProc, &result);
+  });
+}
+
+HostErr HOST_API abortTimer(ItemRef item, TimerRef timer) {
+  return guardedCall(kAbortTimer, [&](Host& host) {
+    return host.dialogs().abortTimer(itemOf(host, item).ref, timer);
+  });
+}
+
 const AdmItemSuite kItemSuite{
     createItem,  setPictureId,  setNotifyProc,        defaultNotify, getDialog,    getId,
     setText,     getText,       setDisabledPictureId, setTrackProc,  defaultTrack, setDrawProc,
     defaultDraw, setTipString,  getTipString,         enableTip,     enable,       isEnabled,
     show,        isVisible,     setItemStyle,         getItemStyle,  setMask,      getMask,
-    invalidate,  getBoundsRect, getLocalRect,         getList};
+    invalidate,  getBoundsRect, getLocalRect,         getList,       createTimer,  abortTimer};
 
 }  // namespace
 

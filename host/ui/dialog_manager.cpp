@@ -86,6 +86,7 @@ void DialogManager::forget(Dialog& dialog) {
       clearEntries(*item->list);
       lists_.remove(item->list->ref);
     }
+    dropTimersOf(item->ref);
     items_.remove(item->ref);
   }
   dialogs_.remove(dialog.ref);

@@ -14,6 +14,7 @@
 #include "adm_types.h"
 #include "host/core/handle_table.h"
 #include "host/ui/dialog.h"
+#include "host/ui/dialog_timer.h"
 #include "host/ui/drawer.h"
 #include "host/ui/icons.h"
 #include "host/ui/modal_answer.h"
@@ -110,6 +111,23 @@ class DialogManager {
   bool track(DialogItem& item, const MouseEvent& event);
   bool defaultTrack(const DialogItem& item, const Tracker& tracker) const;
   Tracker* tracker(TrackerRef ref) const { return trackers_.find(ref); }
+  // A double click: two clicks, the second one's press carrying a click count of 2.
+  void doubleClick(DialogItem& item, int32_t modifiers);
+
+  // Timers (item_timers.cpp), on a virtual clock that only waiting moves.
+  HostErr createTimer(DialogItem& item, uint32_t milliseconds, uint32_t abortMask,
+                      AdmItemTimerProc timerProc, AdmItemTimerAbortProc abortProc, TimerRef* timer);
+  // The plug-in stops its timer: neither procedure is called. 'PARM' for one that is not
+  // running on that item.
+  HostErr abortTimer(ItemRef item, TimerRef timer);
+  uint64_t clock() const { return clock_; }
+  // The timer due first, no later than the time; null when there is none.
+  const DialogTimer* nextTimer(uint64_t until) const;
+  // Moves the clock to the timer's time and runs it out: its procedure is called.
+  void fire(TimerRef timer);
+  void advanceClock(uint64_t to) {
+    if (to > clock_) clock_ = to;
+  }
 
   Icons& icons() { return icons_; }
   PluginManager& plugins() { return plugins_; }
@@ -130,6 +148,9 @@ class DialogManager {
   void paintItem(DialogItem& item);
   // One click of the user on the item: a press then a release, the press counting clickCount.
   void pressAndRelease(ItemRef item, int32_t modifiers, int clickCount);
+  // A press of the item aborts its timers that asked for it: their abort procedures run.
+  void abortTimersOn(ItemRef item, uint32_t action);
+  void dropTimersOf(ItemRef item);
   void paintItems(Dialog& dialog, bool invalidatedOnly);
 
   // Runs a procedure the plug-in handed over through handedBy ("Suite Name.function"). A
@@ -162,6 +183,10 @@ class DialogManager {
   HandleTable<Drawer> drawers_{HandleKind::Drawer};
   HandleTable<Drawer> ports_{HandleKind::Port};
   HandleTable<Tracker> trackers_{HandleKind::Tracker};
+  HandleTable<DialogTimer> timerHandles_{HandleKind::Timer};
+  std::vector<std::unique_ptr<DialogTimer>> timers_;
+  uint64_t clock_ = 0;
+  uint64_t timerOrder_ = 0;
   std::deque<ModalAnswer> answers_;
   std::vector<ShownDialog> shown_;
   std::vector<std::unique_ptr<Dialog>> floating_;

@@ -32,9 +32,25 @@ void DialogManager::click(DialogItem& item, int32_t modifiers) {
   pressAndRelease(item.ref, modifiers, 1);
 }
 
+void DialogManager::doubleClick(DialogItem& item, int32_t modifiers) {
+  if ((modifiers & ~kAllModifiers) != 0) {
+    throw std::invalid_argument("unknown modifier keys " + std::to_string(modifiers));
+  }
+  KeepAlive keep(*this);
+  checkClickable(item);
+  const ItemRef ref = item.ref;
+  pressAndRelease(ref, modifiers, 1);
+  // The first click may have hidden, disabled or destroyed what the second one meets.
+  DialogItem* again = items_.find(ref);
+  if (again == nullptr) return;
+  checkClickable(*again);
+  pressAndRelease(ref, modifiers, 2);
+}
+
 void DialogManager::pressAndRelease(ItemRef ref, int32_t modifiers, int clickCount) {
   // The press is where a double click's second click, or a timer that a press aborts, meets
   // what the first click started.
+  abortTimersOn(ref, ADM_ACTION_BUTTON_DOWN);
   DialogItem* item = items_.find(ref);
   if (item == nullptr) return;
   track(*item, MouseEvent{MouseEvent::Kind::Press, modifiers, clickCount});

@@ -66,6 +66,26 @@ void clickItem(Host& host, Dialog& palette, int32_t itemId, int32_t modifiers) {
   clickItem(host, paletteItem(palette, itemId), modifiers);
 }
 
+void doubleClickItem(Host& host, DialogItem& item, int32_t modifiers) {
+  Host::Operation operation(host);
+  host.dialogs().doubleClick(item, modifiers);
+}
+
+void doubleClickItem(Host& host, Dialog& palette, int32_t itemId, int32_t modifiers) {
+  doubleClickItem(host, paletteItem(palette, itemId), modifiers);
+}
+
+void waitFor(Host& host, uint64_t milliseconds) {
+  DialogManager& dialogs = host.dialogs();
+  const uint64_t until = dialogs.clock() + milliseconds;
+  while (const DialogTimer* timer = dialogs.nextTimer(until)) {
+    const TimerRef ref = timer->ref;
+    Host::Operation operation(host);
+    dialogs.fire(ref);
+  }
+  dialogs.advanceClock(until);
+}
+
 void choosePaletteMenu(Host& host, Dialog& palette, std::string_view text) {
   requireVisible(palette, "menu");
   DialogItem& menuItem = paletteItem(palette, ADM_DIALOG_MENU_ITEM);

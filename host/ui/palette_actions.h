@@ -32,6 +32,14 @@ void closePalette(Host& host, Dialog& palette);
 // the release, and a completed click notifies the item ("ADM User Changed Notifier").
 void clickItem(Host& host, DialogItem& item, int32_t modifiers = 0);
 void clickItem(Host& host, Dialog& palette, int32_t itemId, int32_t modifiers = 0);
+// A double click: two clicks in one action; the second press aborts the timers the first click
+// started that asked for it.
+void doubleClickItem(Host& host, DialogItem& item, int32_t modifiers = 0);
+void doubleClickItem(Host& host, Dialog& palette, int32_t itemId, int32_t modifiers = 0);
+
+// Time passes on the host's virtual clock: the timers due meanwhile run out in order, each as
+// an operation of its own.
+void waitFor(Host& host, uint64_t milliseconds);
 
 // Chooses the entry of the palette's menu that has the text: it becomes the list's active entry
 // and the menu item (ADM_DIALOG_MENU_ITEM) is notified. Refused when the palette is hidden or

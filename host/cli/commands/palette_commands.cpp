@@ -123,7 +123,7 @@ int32_t itemNumber(const Dialog& palette, const std::string& word) {
 }
 
 void click(Shell& shell, const Shell::Words& words) {
-  if (words.size() < 2) shell.usage("click");
+  if (words.size() < 2) shell.usage(words[0]);
   int32_t modifiers = 0;
   for (size_t i = 2; i < words.size(); ++i) {
     if (words[i] == "shift") {
@@ -133,14 +133,26 @@ void click(Shell& shell, const Shell::Words& words) {
     } else if (words[i] == "ctrl") {
       modifiers |= ADM_MODIFIER_CTRL;
     } else {
-      shell.usage("click");
+      shell.usage(words[0]);
     }
   }
   Host& host = shell.host();
   asCommand([&] {
     Dialog& palette = requirePalette(host);
-    clickItem(host, palette, itemNumber(palette, words[1]), modifiers);
+    const int32_t item = itemNumber(palette, words[1]);
+    if (words[0] == "double-click") {
+      doubleClickItem(host, palette, item, modifiers);
+    } else {
+      clickItem(host, palette, item, modifiers);
+    }
   });
+}
+
+void wait(Shell& shell, const Shell::Words& words) {
+  if (words.size() != 2) shell.usage("wait");
+  const int32_t milliseconds = parseInteger(words[1]);
+  if (milliseconds < 0) throw std::invalid_argument("time only goes forward");
+  waitFor(shell.host(), static_cast<uint64_t>(milliseconds));
 }
 
 void paletteMenu(Shell& shell, const Shell::Words& words) {
@@ -174,6 +186,12 @@ void addPaletteCommands(Shell& shell) {
   shell.add("click", "click ITEM [shift] [alt] [ctrl]",
             "click a palette item (a number or a role) with the modifier keys held",
             [&shell](const Words& words) { click(shell, words); });
+  shell.add("double-click", "double-click ITEM [shift] [alt] [ctrl]",
+            "double-click a palette item (a number or a role) with the modifier keys held",
+            [&shell](const Words& words) { click(shell, words); });
+  shell.add("wait", "wait MS",
+            "let time pass on the host's clock: the timers due meanwhile run out in order",
+            [&shell](const Words& words) { wait(shell, words); });
   shell.add("palette-menu", "palette-menu TEXT", "choose the entry of the palette's menu",
             [&shell](const Words& words) { paletteMenu(shell, words); });
   shell.add("render", "render palette FILE [SCALE]",
