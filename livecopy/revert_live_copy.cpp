@@ -1,9 +1,11 @@
+// The revert to the initial state, declared with the other state operations.
+#include "livecopy/initial_state.h"
+
 #include "ai_art.h"
 #include "art/document_context.h"
 #include "host_errors.h"
 #include "livecopy/allow_notify_edits.h"
 #include "livecopy/art_dictionary.h"
-#include "livecopy/initial_state.h"
 #include "livecopy/live_copy_record.h"
 #include "livecopy/make_live_copy.h"
 #include "livecopy/record_keys.h"
