@@ -4,6 +4,7 @@
 
 #include "adm_types.h"
 #include "host_errors.h"
+#include "palette/palette_commands.h"
 #include "palette/palette_drawing.h"
 #include "palette/palette_layout.h"
 #include "palette/palette_tracking.h"
@@ -17,11 +18,12 @@ struct ItemSpec {
   int32_t id;
   const char* type;
   HostPixelRect rect;
-  int32_t picture;          // 0: none, or drawn, or set by the state update
-  int32_t disabledPicture;  // 0: none
-  const char* text;         // null: none
-  AdmItemDrawProc draw;     // null: the host draws it
-  bool tracked;             // modifier keys of its clicks are recorded
+  int32_t picture;                     // 0: none, or drawn, or set by the state update
+  int32_t disabledPicture;             // 0: none
+  const char* text;                    // null: none
+  AdmItemDrawProc draw;                // null: the host draws it
+  bool tracked;                        // modifier keys of its clicks are recorded
+  AdmItemNotifyProc notify = nullptr;  // its command
 };
 
 // In the order the items are made.
@@ -49,8 +51,17 @@ constexpr std::array<ItemSpec, 12> kItems{{
      kBoundingBoxDisabledIcon,
      nullptr,
      nullptr,
-     true},
-    {kMakeItem, ADM_TEXT_PUSH_BUTTON_TYPE, {145, 74, 199, 93}, 0, 0, "Make", nullptr, true},
+     true,
+     clickBoundingBoxButton},
+    {kMakeItem,
+     ADM_TEXT_PUSH_BUTTON_TYPE,
+     {145, 74, 199, 93},
+     0,
+     0,
+     "Make",
+     nullptr,
+     true,
+     clickMakeButton},
     {kKindItem, ADM_PICTURE_STATIC_TYPE, {26, 103, 38, 115}, 0, 0, nullptr, nullptr, false},
     {kSelectionNameItem,
      ADM_PICTURE_STATIC_TYPE,
@@ -67,7 +78,8 @@ constexpr std::array<ItemSpec, 12> kItems{{
      0,
      nullptr,
      drawInitialThumbnail,
-     false},
+     false,
+     clickInitialThumbnail},
     {kInitialLabelItem, ADM_TEXT_STATIC_TYPE, {19, 27, 49, 37}, 0, 0, "Initial", nullptr, false},
     {kCurrentThumbnailItem,
      ADM_PICTURE_STATIC_TYPE,
@@ -76,9 +88,18 @@ constexpr std::array<ItemSpec, 12> kItems{{
      0,
      nullptr,
      drawCurrentThumbnail,
-     false},
+     false,
+     clickCurrentThumbnail},
     {kCurrentLabelItem, ADM_TEXT_STATIC_TYPE, {81, 27, 116, 37}, 0, 0, "Current", nullptr, false},
-    {kLinkItem, ADM_PICTURE_STATIC_TYPE, {126, 73, 141, 97}, 0, 0, nullptr, drawLinkIcon, true},
+    {kLinkItem,
+     ADM_PICTURE_STATIC_TYPE,
+     {126, 73, 141, 97},
+     0,
+     0,
+     nullptr,
+     drawLinkIcon,
+     true,
+     clickLinkButton},
     {kTargetItem,
      ADM_PICTURE_STATIC_TYPE,
      {126, 43, 141, 67},
@@ -86,7 +107,8 @@ constexpr std::array<ItemSpec, 12> kItems{{
      kTargetDisabledIcon,
      nullptr,
      nullptr,
-     true},
+     true,
+     clickTargetButton},
 }};
 
 // Plug-in pictures are found by number; the host's own too, with an empty resource name.
@@ -108,6 +130,7 @@ void createItem(DialogRef dialog, const ItemSpec& spec) {
   if (spec.text != nullptr) suite::admItem->setText(item, spec.text);
   if (spec.draw != nullptr) suite::admItem->setDrawProc(item, spec.draw);
   if (spec.tracked) suite::admItem->setTrackProc(item, trackPaletteButton);
+  if (spec.notify != nullptr) suite::admItem->setNotifyProc(item, spec.notify);
   if (spec.id == kMakeItem) {
     uint32_t mask = 0;
     if (suite::admItem->getMask(item, &mask) == HOST_NO_ERR) {

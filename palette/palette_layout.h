@@ -63,6 +63,14 @@ inline constexpr const char* kCurrentTip =
 inline constexpr const char* kMakeBoundingBoxTip = "Make Bounding Box";
 inline constexpr const char* kSelectBoundingBoxTip = "Select Bounding Box";
 
+// The names of the palette's commands, as their undo and redo items show them. The bounding-box
+// button's command is named by its tooltip.
+inline constexpr const char* kRevertCommand = "Revert to Initial State";
+inline constexpr const char* kResetCommand = "Reset Initial State";
+inline constexpr const char* kLinkCommand = "Link";
+inline constexpr const char* kUnlinkCommand = "Unlink";
+inline constexpr const char* kTargetCommand = "Target with Drawing Tools";
+
 inline constexpr const char* kShowClippedText = "Show Clipped";
 inline constexpr const char* kUserChangedNotifier = "ADM User Changed Notifier";
 

@@ -11,17 +11,21 @@
 #include "host/actions/selection_actions.h"
 #include "host/core/preferences.h"
 #include "host/plugins/plugin_classes.h"
+#include "host/ui/palette_actions.h"
+#include "palette/palette_layout.h"
 
 namespace refhost::testing {
 namespace {
 
 enum class Sibling { Current, Old };
+// How the user asks for Make: the menu, or the palette's Make button, with Alt held or not.
+enum class Asked { Menu, Button, AltButton };
 
 class MakeSiblingTest : public ArtTreeFixture {
  protected:
   // Paints a rectangle with a swatch of the tile, starts the plug-ins as the sibling is
   // installed, selects the rectangle and chooses Make. Answers the live copy.
-  Art& makeFromSiblingTile(Sibling sibling) {
+  Art& makeFromSiblingTile(Sibling sibling, Asked asked = Asked::Menu) {
     const ExpandedSiblingTile tile = makeExpandedSiblingTile(layerGroup());
     Art& painted = host().documents().art(addPath(layerGroup(), "painted"));
     HostColor color{};
@@ -31,7 +35,12 @@ class MakeSiblingTest : public ArtTreeFixture {
     if (sibling == Sibling::Old) host().preferences().set("Kaleidra", "ClassVersion", "1.0");
     host().start();
     selectObjects(host(), {&painted}, false);
-    EXPECT_EQ(chooseMenuItem(host(), "Object/Morvellan/Make"), HOST_NO_ERR);
+    if (asked == Asked::Menu) {
+      EXPECT_EQ(chooseMenuItem(host(), "Object/Morvellan/Make"), HOST_NO_ERR);
+    } else {
+      clickItem(host(), requirePalette(host(), morvellan::kPaletteName), morvellan::kMakeItem,
+                asked == Asked::AltButton ? ADM_MODIFIER_ALT : 0);
+    }
     Art* made = host().documents().requireCurrent().layers[0]->group->firstChild;
     EXPECT_EQ(made->type, ArtType::PluginArt);
     return *made;
@@ -56,6 +65,25 @@ TEST_F(MakeSiblingTest, ACurrentSiblingPluginGetsItsLiveObjectBack) {
   EXPECT_STREQ(classOf(*inside), "RavoDire class");
   EXPECT_EQ(count(inside->editArt->firstChild), ExpandedSiblingTile::kEditArtPaths)
       << "its edit art is the one the tile stored";
+}
+
+// The palette's Make button makes what the menu makes; with Alt held it keeps the tile's art
+// plain even for a current sibling plug-in.
+TEST_F(MakeSiblingTest, TheMakeButtonMakesWhatTheMenuMakes) {
+  Art& live = makeFromSiblingTile(Sibling::Current, Asked::Button);
+  ASSERT_NE(live.editArt->firstChild, nullptr);
+  EXPECT_STREQ(classOf(*live.editArt->firstChild), "RavoDire class");
+  EXPECT_TRUE(shown().empty());
+}
+
+TEST_F(MakeSiblingTest, AnAltClickOnTheMakeButtonKeepsThePlainExpandedArt) {
+  Art& plain = makeFromSiblingTile(Sibling::Current, Asked::AltButton);
+  Art* inside = plain.editArt->firstChild;
+  ASSERT_NE(inside, nullptr);
+  EXPECT_EQ(count(inside), 2u) << "the expanded object and the plain path, as the tile holds";
+  EXPECT_EQ(inside->type, ArtType::Group);
+  EXPECT_NE(pluginGlobals().siblingClass, 0u) << "the sibling plug-in is there all the same";
+  EXPECT_FALSE(pluginGlobals().altDown) << "the keys go with the command";
 }
 
 TEST_F(MakeSiblingTest, AnOldSiblingPluginLeavesThePlainExpandedArt) {

@@ -250,13 +250,20 @@ TEST_F(PaletteTest, ShowClippedWithoutALiveCopyOnlyTogglesTheSetting) {
   EXPECT_FALSE(globals().showClipped);
 }
 
+// The keys held on a button live for the command the click runs, and go with it.
 TEST_F(PaletteTest, TrackingRecordsTheModifierKeysOfAClick) {
   host().start();
   run(kSwatchesAndSymbols + std::string(";select striped"));
-  clickItem(host(), palette(), kMakeItem, ADM_MODIFIER_SHIFT | ADM_MODIFIER_ALT);
+  DialogItem& make = item(kMakeItem);
+  // The press alone: the tracking has seen the keys, no command has run yet.
+  host().dialogs().track(
+      make, MouseEvent{MouseEvent::Kind::Press, ADM_MODIFIER_SHIFT | ADM_MODIFIER_ALT, 1});
   EXPECT_TRUE(globals().shiftDown);
   EXPECT_TRUE(globals().altDown);
   EXPECT_FALSE(globals().ctrlDown);
+  clickItem(host(), palette(), kMakeItem, ADM_MODIFIER_SHIFT | ADM_MODIFIER_ALT);
+  EXPECT_FALSE(globals().shiftDown);
+  EXPECT_FALSE(globals().altDown);
 }
 
 TEST_F(PaletteTest, PlacementVisibilityAndShowClippedSurviveARestart) {

@@ -1,0 +1,147 @@
+#include "palette/palette_commands.h"
+
+#include <cstring>
+
+#include "ai_menu.h"
+#include "art/document_context.h"
+#include "host_errors.h"
+#include "livecopy/art_dictionary.h"
+#include "livecopy/bounding_box_commands.h"
+#include "livecopy/initial_state.h"
+#include "livecopy/live_copy_command.h"
+#include "livecopy/record_keys.h"
+#include "livecopy/relink.h"
+#include "palette/palette_layout.h"
+#include "palette/palette_state.h"
+#include "palette/palette_tracking.h"
+#include "palette/undo_text.h"
+#include "plugin/error_report.h"
+#include "plugin/globals.h"
+#include "plugin/suite_table.h"
+
+namespace morvellan {
+namespace {
+
+// A click is told from a double click by this long a wait for a second press.
+constexpr uint32_t kDoubleClickMilliseconds = 250;
+constexpr size_t kTipLength = 64;
+
+bool userChanged(AdmNotifierRef notifier) {
+  return suite::admNotifier->isNotifierType(notifier, kUserChangedNotifier) != 0;
+}
+
+PluginRef paletteOwner(ItemRef item) {
+  DialogRef dialog = 0;
+  PluginRef plugin = 0;
+  if (suite::admItem->getDialog(item, &dialog) == HOST_NO_ERR) {
+    suite::admDialog->getPluginRef(dialog, &plugin);
+  }
+  return plugin;
+}
+
+bool liveCopySelected() {
+  return gGlobals->currentColor.kind == HOST_COLOR_PATTERN;
+}
+
+// A single click, once the timer has run out; what the operations answer is not shown.
+void HOST_API initialClickRanOut(ItemRef, TimerRef) {
+  if (gGlobals->selectedLiveCopy != 0) revertToInitialState();
+}
+void HOST_API currentClickRanOut(ItemRef, TimerRef) {
+  if (gGlobals->selectedLiveCopy != 0) resetInitialState();
+}
+// A double click: the second press came before the timer ran out.
+void HOST_API initialClickDoubled(ItemRef, TimerRef, uint32_t) {
+  if (gGlobals->selectedLiveCopy != 0) revertSwatchAndDeleteCopy();
+}
+void HOST_API currentClickDoubled(ItemRef, TimerRef, uint32_t) {
+  if (gGlobals->selectedLiveCopy != 0) deleteLiveCopy();
+}
+
+void clickThumbnail(ItemRef item, const char* undoName, AdmItemTimerProc ranOut,
+                    AdmItemTimerAbortProc doubled) {
+  if (liveCopySelected()) {
+    setUndoRedoText(undoName);
+    TimerRef timer = 0;
+    suite::admItem->createTimer(item, kDoubleClickMilliseconds, ADM_ACTION_BUTTON_DOWN, ranOut,
+                                doubled, &timer);
+  }
+  clearModifierFlags();
+}
+
+}  // namespace
+
+void HOST_API clickInitialThumbnail(ItemRef item, AdmNotifierRef notifier) {
+  if (!userChanged(notifier)) return;
+  clickThumbnail(item, kRevertCommand, initialClickRanOut, initialClickDoubled);
+}
+
+void HOST_API clickCurrentThumbnail(ItemRef item, AdmNotifierRef notifier) {
+  if (!userChanged(notifier)) return;
+  clickThumbnail(item, kResetCommand, currentClickRanOut, currentClickDoubled);
+}
+
+void HOST_API clickLinkButton(ItemRef item, AdmNotifierRef notifier) {
+  if (!userChanged(notifier)) return;
+  Globals& g = *gGlobals;
+  g.isLinked = !g.isLinked;
+  suite::admItem->invalidate(item);
+  if (g.isLinked) {
+    setUndoRedoText(kLinkCommand);
+    // The live copy's current result goes into its swatch or symbol at once.
+    if (g.selectionKind == kSourcePattern) {
+      relinkPattern(g.selectedLiveCopy);
+    } else {
+      relinkSymbol(g.currentColor.pattern, g.selectedLiveCopy);
+    }
+  } else {
+    setUndoRedoText(kUnlinkCommand);
+  }
+  setArtBoolean(g.selectedLiveCopy, kLinkedKey, g.isLinked != 0);
+  setLinkTip(item);
+  clearModifierFlags();
+}
+
+void HOST_API clickTargetButton(ItemRef item, AdmNotifierRef notifier) {
+  if (!userChanged(notifier)) return;
+  setUndoRedoText(kTargetCommand);
+  if (!gGlobals->shiftDown) deselectCurrentLayer();
+  doIsolationGroup(paletteOwner(item), gGlobals->selectedLiveCopy);
+  clearModifierFlags();
+}
+
+void HOST_API clickBoundingBoxButton(ItemRef item, AdmNotifierRef notifier) {
+  if (!userChanged(notifier)) return;
+  // The state update leaves the button's offer in its tooltip.
+  char tip[kTipLength] = "";
+  suite::admItem->getTipString(item, tip, sizeof tip);
+  const PluginRef plugin = paletteOwner(item);
+  if (std::strstr(tip, kMakeBoundingBoxTip) != nullptr) {
+    setUndoRedoText(kMakeBoundingBoxTip);
+    makeBoundingBox(plugin, gGlobals->selectedLiveCopy);
+  } else {
+    setUndoRedoText(kSelectBoundingBoxTip);
+    // With Shift the box joins the selection.
+    if (!gGlobals->shiftDown) deselectCurrentLayer();
+    selectBoundingBox(plugin, gGlobals->selectedLiveCopy);
+  }
+  clearModifierFlags();
+}
+
+void HOST_API clickMakeButton(ItemRef item, AdmNotifierRef notifier) {
+  if (!userChanged(notifier)) return;
+  const PluginRef plugin = paletteOwner(item);
+  // Make runs as the menu command does, with a message record of the plug-in's own; Alt, as
+  // the tracking recorded it, is still held while it runs.
+  MenuMessage message{};
+  HostErr result = suite::spInterface->setupMessageData(plugin, &message.d);
+  if (result == HOST_NO_ERR) {
+    message.menuItem = gGlobals->makeMenuItem;
+    result = runLiveCopyCommand(&message);
+    suite::spInterface->emptyMessageData(plugin, &message.d);
+  }
+  if (result != HOST_NO_ERR) reportError(plugin, result);
+  clearModifierFlags();
+}
+
+}  // namespace morvellan
