@@ -122,8 +122,18 @@ HostErr HOST_API getArtUserAttr(ArtHandle art, int32_t mask, int32_t* attributes
 
 HostErr HOST_API setArtUserAttr(ArtHandle art, int32_t mask, int32_t value) {
   return guardedCall(kSetUserAttr, [&](Host& host) {
-    host.documents().setAttributes(artOf(host, art), static_cast<uint32_t>(mask),
-                                   static_cast<uint32_t>(value));
+    auto bits = static_cast<uint32_t>(mask);
+    auto set = static_cast<uint32_t>(value);
+    // Making an object fully selected selects it; a deselected object is not fully selected.
+    if ((bits & set & kArtFullySelected) != 0) {
+      bits |= kArtSelected;
+      set |= kArtSelected;
+    }
+    if ((bits & kArtSelected) != 0 && (set & kArtSelected) == 0) {
+      bits |= kArtFullySelected;
+      set &= ~kArtFullySelected;
+    }
+    host.documents().setAttributes(artOf(host, art), bits, set);
     return HOST_NO_ERR;
   });
 }

@@ -142,7 +142,7 @@ TEST_F(DocumentContextTest, SetArtAttributeUnlocksAndShowsOnlyWhenSetting) {
   ASSERT_EQ(setArtAttribute(art.handle, ART_SELECTED, 0), HOST_NO_ERR);
   EXPECT_EQ(art.attributes, kArtLocked | kArtHidden);
   ASSERT_EQ(setArtAttribute(art.handle, ART_FULLY_SELECTED, ART_FULLY_SELECTED), HOST_NO_ERR);
-  EXPECT_EQ(art.attributes, kArtFullySelected);
+  EXPECT_EQ(art.attributes, kArtSelected | kArtFullySelected) << "fully selected is selected";
 }
 
 TEST_F(DocumentContextTest, DeselectingTouchesTheCurrentLayerOnly) {

@@ -71,12 +71,6 @@ class LiveCopyRoadTest : public PluginGroupFixture {
     return symbols;
   }
   size_t patternCount() { return document().patterns.size() - symbolCount(); }
-  // The undo text of the newest step.
-  std::string lastStep() {
-    const UndoHistory* steps = host().documents().journal().history(document());
-    if (steps == nullptr || steps->undoable().empty()) return {};
-    return steps->undoable().front()->undoText;
-  }
 };
 
 // The road of one live copy, steps one to four: select, Make, the first update, an edit.

@@ -55,6 +55,12 @@ class SessionFixture : public HostFixture {
 
   Document& document() { return host().documents().requireCurrent(); }
   std::string dump() { return dumpDocument(host(), document()).dump(1); }
+  // The undo text of the document's newest step, empty when there is none.
+  std::string lastStep() {
+    const UndoHistory* steps = host().documents().journal().history(document());
+    if (steps == nullptr || steps->undoable().empty()) return {};
+    return steps->undoable().front()->undoText;
+  }
 
   std::ostringstream out_, err_;
   std::unique_ptr<Shell> shell_;
