@@ -55,6 +55,8 @@ typedef struct AdmDialogSuite {
   HostErr(HOST_API* getBoundsRect)(DialogRef dialog, HostPixelRect* rect);
   /* Moves and sizes the dialog. A rectangle with right < left or bottom < top: 'PARM'. */
   HostErr(HOST_API* setBoundsRect)(DialogRef dialog, const HostPixelRect* rect);
+  /* Sets the dialog's title, in place of its resource's caption. */
+  HostErr(HOST_API* setText)(DialogRef dialog, const char* title);
 } AdmDialogSuite;
 
 #ifdef __cplusplus

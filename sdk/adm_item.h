@@ -83,6 +83,9 @@ typedef struct AdmItemSuite {
   /* Stops a timer that has not fired, calling neither procedure; a timer that fired or was
    * aborted already: 'PARM'. */
   HostErr(HOST_API* abortTimer)(ItemRef item, TimerRef timer);
+  /* The most characters the item's text holds (an edit field: the most the user can type);
+   * longer texts are cut. A negative length: 'PARM'. */
+  HostErr(HOST_API* setMaxTextLength)(ItemRef item, int32_t length);
 } AdmItemSuite;
 
 #ifdef __cplusplus

@@ -15,6 +15,7 @@ typedef uint32_t AdmNotifierRef; /* one notification handed to a notify procedur
 #define ADM_PICTURE_PUSH_BUTTON_TYPE "ADM Picture Push Button Type"
 #define ADM_TEXT_STATIC_TYPE "ADM Text Static Type"
 #define ADM_TEXT_PUSH_BUTTON_TYPE "ADM Text Push Button Type"
+#define ADM_TEXT_EDIT_TYPE "ADM Text Edit Type" /* a field the user types into */
 
 /* Notifier types. */
 #define ADM_USER_CHANGED_NOTIFIER "ADM User Changed Notifier"

@@ -12,6 +12,7 @@ namespace {
 const CallSite kModal{ADM_DIALOG_SUITE_NAME, "modal"};
 const CallSite kEndModal{ADM_DIALOG_SUITE_NAME, "endModal"};
 const CallSite kSetSize{ADM_DIALOG_SUITE_NAME, "setSize"};
+const CallSite kSetTitle{ADM_DIALOG_SUITE_NAME, "setText"};
 const CallSite kDialogPluginRef{ADM_DIALOG_SUITE_NAME, "getPluginRef"};
 const CallSite kGetItem{ADM_DIALOG_SUITE_NAME, "getItem"};
 const CallSite kGetUserData{ADM_DIALOG_SUITE_NAME, "getUserData"};
@@ -136,9 +137,16 @@ HostErr HOST_API setBoundsRect(DialogRef dialog, const HostPixelRect* rect) {
   });
 }
 
-const AdmDialogSuite kDialogSuite{modal,       endModal,      setSize,      getPluginRef,   getItem,
-                                  getUserData, create,        destroy,      setDestroyProc, show,
-                                  isVisible,   getBoundsRect, setBoundsRect};
+HostErr HOST_API setTitle(DialogRef dialog, const char* title) {
+  return guardedCall(kSetTitle, [&](Host& host) {
+    dialogOf(host, dialog).caption = requiredText(title, "title");
+    return HOST_NO_ERR;
+  });
+}
+
+const AdmDialogSuite kDialogSuite{
+    modal,   endModal,       setSize, getPluginRef, getItem,       getUserData,   create,
+    destroy, setDestroyProc, show,    isVisible,    getBoundsRect, setBoundsRect, setTitle};
 
 const CallSite kIsNotifierType{ADM_NOTIFIER_SUITE_NAME, "isNotifierType"};
 const CallSite kNotifierItem{ADM_NOTIFIER_SUITE_NAME, "getItem"};

@@ -39,6 +39,7 @@ const CallSite kGetLocalRect{ADM_ITEM_SUITE_NAME, "getLocalRect"};
 const CallSite kGetList{ADM_ITEM_SUITE_NAME, "getList"};
 const CallSite kCreateTimer{ADM_ITEM_SUITE_NAME, "createTimer"};
 const CallSite kAbortTimer{ADM_ITEM_SUITE_NAME, "abortTimer"};
+const CallSite kSetMaxTextLength{ADM_ITEM_SUITE_NAME, "setMaxTextLength"};
 
 HostErr HOST_API createItem(DialogRef dialog, int32_t itemId, const char* itemType,
                             const HostPixelRect* rect, AdmItemInitProc init, void* userData,
@@ -114,7 +115,7 @@ HostErr HOST_API getId(ItemRef item, int32_t* itemId) {
 HostErr HOST_API setText(ItemRef item, const char* text) {
   return guardedCall(kSetText, [&](Host& host) {
     DialogItem& target = itemOf(host, item);
-    target.text = requiredText(text, "text");
+    target.text = limitedText(target, requiredText(text, "text"));
     target.needsPaint = true;
     return HOST_NO_ERR;
   });
@@ -285,12 +286,47 @@ HostErr HOST_API abortTimer(ItemRef item, TimerRef timer) {
   });
 }
 
-const AdmItemSuite kItemSuite{
-    createItem,  setPictureId,  setNotifyProc,        defaultNotify, getDialog,    getId,
-    setText,     getText,       setDisabledPictureId, setTrackProc,  defaultTrack, setDrawProc,
-    defaultDraw, setTipString,  getTipString,         enableTip,     enable,       isEnabled,
-    show,        isVisible,     setItemStyle,         getItemStyle,  setMask,      getMask,
-    invalidate,  getBoundsRect, getLocalRect,         getList,       createTimer,  abortTimer};
+HostErr HOST_API setMaxTextLength(ItemRef item, int32_t length) {
+  return guardedCall(kSetMaxTextLength, [&](Host& host) {
+    if (length < 0) return HOST_ERR_BAD_PARAMETER;
+    DialogItem& target = itemOf(host, item);
+    target.maxTextLength = length;
+    target.text = limitedText(target, target.text);
+    return HOST_NO_ERR;
+  });
+}
+
+const AdmItemSuite kItemSuite{createItem,
+                              setPictureId,
+                              setNotifyProc,
+                              defaultNotify,
+                              getDialog,
+                              getId,
+                              setText,
+                              getText,
+                              setDisabledPictureId,
+                              setTrackProc,
+                              defaultTrack,
+                              setDrawProc,
+                              defaultDraw,
+                              setTipString,
+                              getTipString,
+                              enableTip,
+                              enable,
+                              isEnabled,
+                              show,
+                              isVisible,
+                              setItemStyle,
+                              getItemStyle,
+                              setMask,
+                              getMask,
+                              invalidate,
+                              getBoundsRect,
+                              getLocalRect,
+                              getList,
+                              createTimer,
+                              abortTimer,
+                              setMaxTextLength};
 
 }  // namespace
 

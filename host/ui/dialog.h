@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "adm_types.h"
@@ -30,6 +31,7 @@ struct DialogItem {
   std::string type;
   HostPixelRect rect{};
   std::string text;
+  int32_t maxTextLength = -1;  // characters; -1: no limit
   int32_t pictureId = 0;
   std::string pictureName;
   ImagePtr picture;  // what pictureId or pictureName shows; null for none
@@ -104,5 +106,8 @@ struct Dialog {
   }
   HostPixelRect bounds() const { return HostPixelRect{left, top, left + width, top + height}; }
 };
+
+// The text cut to what the item holds, whole characters only.
+std::string limitedText(const DialogItem& item, std::string_view text);
 
 }  // namespace refhost

@@ -18,7 +18,7 @@ bool isPushButton(const std::string& type) {
 
 bool isKnownItemType(const char* type) {
   for (const char* known : {ADM_PICTURE_STATIC_TYPE, ADM_PICTURE_PUSH_BUTTON_TYPE,
-                            ADM_TEXT_STATIC_TYPE, ADM_TEXT_PUSH_BUTTON_TYPE}) {
+                            ADM_TEXT_STATIC_TYPE, ADM_TEXT_PUSH_BUTTON_TYPE, ADM_TEXT_EDIT_TYPE}) {
     if (std::strcmp(type, known) == 0) return true;
   }
   return false;
@@ -167,7 +167,8 @@ void DialogManager::play(Dialog& dialog, ShownDialog& record) {
         record.problems.push_back("no item " + std::to_string(step.item));
         continue;
       }
-      if (step.kind == ModalStep::Kind::Type) target->text = step.text;
+      // A field takes no more than it holds, as a person finds when typing into it.
+      if (step.kind == ModalStep::Kind::Type) target->text = limitedText(*target, step.text);
       notify(*target, ADM_USER_CHANGED_NOTIFIER);
     }
   }
