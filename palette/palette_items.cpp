@@ -4,6 +4,7 @@
 
 #include "adm_types.h"
 #include "host_errors.h"
+#include "palette/name_dialog.h"
 #include "palette/palette_commands.h"
 #include "palette/palette_drawing.h"
 #include "palette/palette_layout.h"
@@ -43,7 +44,8 @@ constexpr std::array<ItemSpec, 12> kItems{{
      kHostNewDisabledPicture,
      nullptr,
      nullptr,
-     true},
+     true,
+     chooseNew},
     {kBoundingBoxItem,
      ADM_PICTURE_PUSH_BUTTON_TYPE,
      {144, 49, 172, 68},

@@ -12,5 +12,6 @@ inline constexpr int32_t kAboutHeight = 313;
 inline constexpr int32_t kMenuStringListId = 16001;
 inline constexpr int32_t kErrorStringListId = 16070;
 inline constexpr int32_t kErrorDialogId = 16080;
+inline constexpr int32_t kNameDialogId = 26204;
 
 }  // namespace morvellan
