@@ -17,6 +17,13 @@ constexpr const char* kNewSymbolName = "New Symbol";
 constexpr const char* kNewPatternName = "New Pattern";
 constexpr const char* kSymbolSetName = "Symbol Set";
 
+// A definition is nothing a selection tool reaches.
+void clearSelection(Art& definition) {
+  forEachBelow(definition, [](const Art& node) {
+    const_cast<Art&>(node).attributes &= ~(kArtSelected | kArtFullySelected);
+  });
+}
+
 [[noreturn]] void refuse(HostErr code, const char* what) {
   throw HostError(code, what);
 }
@@ -95,6 +102,7 @@ Pattern& Documents::newSymbol(Document& document, const Art* art, bool listed) {
   symbol->listed = listed;
   symbol->name = uniquePatternName(document, kNewSymbolName, kPatternNameMax, true);
   symbol->art = art != nullptr ? store_.duplicate(*art) : store_.create(ArtType::Group);
+  clearSelection(*symbol->art);
   symbol->art->patternOf = symbol.get();
   symbol->handle = patternHandles_.add(symbol.get());
   Pattern& made = *symbol;
@@ -198,10 +206,7 @@ void Documents::setPatternArt(Pattern& pattern, const Art& art) {
   }
   ArtPtr copy = store_.duplicate(art);
   copy->attributes = 0;
-  // A definition is nothing a selection tool reaches.
-  forEachBelow(*copy, [](const Art& node) {
-    const_cast<Art&>(node).attributes &= ~(kArtSelected | kArtFullySelected);
-  });
+  clearSelection(*copy);
   perform(pattern.document, std::make_unique<PatternArt>(pattern, std::move(copy)));
 }
 
