@@ -326,38 +326,34 @@ TEST_F(InitialStateTest, AHostFailureEndsTheOperationAndUndoGivesBackTheDocument
 
       int swept = 0;
       int failed = 0;
-      for (const CallSite* site : allCallSites()) {
-        if (!canFail(*site) || site->index >= callsAfter.size()) continue;
-        const int64_t made = callsAfter[site->index] -
-                             (site->index < callsBefore.size() ? callsBefore[site->index] : 0);
-        for (int64_t n = 1; n <= made; ++n) {
-          SCOPED_TRACE(std::string(site->suite) + "." + std::string(site->function) + " call " +
-                       std::to_string(n));
-          selectLiveCopy();
-          host().dialogs().clearShown();
-          HostErr reply = HOST_NO_ERR;
-          {
-            Host::Operation step(host(), "Test");
-            host().faults().failCall(site->suite, site->function, n, HOST_ERR_INTERNAL);
-            reply = call(operation.run);
-            host().faults().clear();
-            // The operations show nothing; a failure inside the message the host sends the
-            // plug-in about the deletion is reported by that message.
-            EXPECT_LE(shown().size(), 1u);
-          }
-          ++swept;
-          if (reply != HOST_NO_ERR) ++failed;
-          // A key of the record that could not be read leaves a record the operation cannot
-          // use: 'PARM'.
-          EXPECT_TRUE(reply == HOST_NO_ERR || reply == HOST_ERR_INTERNAL ||
-                      reply == HOST_ERR_BAD_PARAMETER)
-              << reply;
-          EXPECT_EQ(host().documents().store().referencesHeld(plugin().ref), 0);
-          EXPECT_EQ(host().documents().entries().referencesHeld(plugin().ref), 0);
-          if (dump() != before) {
-            ASSERT_TRUE(host().undo().has_value());
-            EXPECT_EQ(dump(), before);
-          }
+      for (const FailingCall& failing : callsToFail(callsBefore, callsAfter)) {
+        SCOPED_TRACE(failing.name());
+        const CallSite* site = failing.site;
+        const int64_t n = failing.n;
+        selectLiveCopy();
+        host().dialogs().clearShown();
+        HostErr reply = HOST_NO_ERR;
+        {
+          Host::Operation step(host(), "Test");
+          host().faults().failCall(site->suite, site->function, n, HOST_ERR_INTERNAL);
+          reply = call(operation.run);
+          host().faults().clear();
+          // The operations show nothing; a failure inside the message the host sends the
+          // plug-in about the deletion is reported by that message.
+          EXPECT_LE(shown().size(), 1u);
+        }
+        ++swept;
+        if (reply != HOST_NO_ERR) ++failed;
+        // A key of the record that could not be read leaves a record the operation cannot
+        // use: 'PARM'.
+        EXPECT_TRUE(reply == HOST_NO_ERR || reply == HOST_ERR_INTERNAL ||
+                    reply == HOST_ERR_BAD_PARAMETER)
+            << reply;
+        EXPECT_EQ(host().documents().store().referencesHeld(plugin().ref), 0);
+        EXPECT_EQ(host().documents().entries().referencesHeld(plugin().ref), 0);
+        if (dump() != before) {
+          ASSERT_TRUE(host().undo().has_value());
+          EXPECT_EQ(dump(), before);
         }
       }
       EXPECT_GT(failed, 0);

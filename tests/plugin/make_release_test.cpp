@@ -242,37 +242,33 @@ TEST_F(MakeReleaseTest, AHostFailureAnywhereInMakeCostsNothing) {
     ASSERT_EQ(dump(), before);
 
     int swept = 0;
-    for (const CallSite* site : allCallSites()) {
-      if (!canFail(*site) || site->index >= callsAfter.size()) continue;
-      const int64_t made = callsAfter[site->index] -
-                           (site->index < callsBefore.size() ? callsBefore[site->index] : 0);
-      for (int64_t n = 1; n <= made; ++n) {
-        SCOPED_TRACE(std::string(site->suite) + "." + std::string(site->function) + " call " +
-                     std::to_string(n));
-        host().dialogs().clearShown();
-        host().faults().failCall(site->suite, site->function, n, HOST_ERR_INTERNAL);
-        try {
-          chooseMenuItem(host(), kMake);
-        } catch (const MenuChoiceError&) {
-          // A failure while the menu was brought up to date left Make disabled.
-        }
-        host().faults().clear();
-        ++swept;
-        EXPECT_LE(shown().size(), 1u);
-        if (!shown().empty()) {
-          for (const Art* liveCopy : liveCopies()) {
-            EXPECT_TRUE(liveCopy->dirty) << "a live copy was left as if all went well";
-          }
-        }
-        EXPECT_EQ(host().documents().store().referencesHeld(plugin().ref), 0);
-        EXPECT_EQ(host().documents().entries().referencesHeld(plugin().ref), 0);
-        EXPECT_EQ(host().blocks().live().size(), 1u) << "only the globals stay allocated";
-        if (dump() != before) {
-          ASSERT_TRUE(host().undo().has_value());
-          EXPECT_EQ(dump(), before);
-        }
-        run(std::string("select none; select ") + source);
+    for (const FailingCall& failing : callsToFail(callsBefore, callsAfter)) {
+      SCOPED_TRACE(failing.name());
+      const CallSite* site = failing.site;
+      const int64_t n = failing.n;
+      host().dialogs().clearShown();
+      host().faults().failCall(site->suite, site->function, n, HOST_ERR_INTERNAL);
+      try {
+        chooseMenuItem(host(), kMake);
+      } catch (const MenuChoiceError&) {
+        // A failure while the menu was brought up to date left Make disabled.
       }
+      host().faults().clear();
+      ++swept;
+      EXPECT_LE(shown().size(), 1u);
+      if (!shown().empty()) {
+        for (const Art* liveCopy : liveCopies()) {
+          EXPECT_TRUE(liveCopy->dirty) << "a live copy was left as if all went well";
+        }
+      }
+      EXPECT_EQ(host().documents().store().referencesHeld(plugin().ref), 0);
+      EXPECT_EQ(host().documents().entries().referencesHeld(plugin().ref), 0);
+      EXPECT_EQ(host().blocks().live().size(), 1u) << "only the globals stay allocated";
+      if (dump() != before) {
+        ASSERT_TRUE(host().undo().has_value());
+        EXPECT_EQ(dump(), before);
+      }
+      run(std::string("select none; select ") + source);
     }
     EXPECT_GT(swept, 0);
     std::cout << "Make from " << source << ": " << swept << " failing calls swept\n";

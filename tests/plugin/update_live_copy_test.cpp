@@ -364,27 +364,23 @@ TEST_F(UpdateLiveCopyTest, AHostFailureEndsTheUpdateAndLeavesTheLiveCopyDirty) {
 
     int swept = 0;
     int failed = 0;
-    for (const CallSite* site : allCallSites()) {
-      if (!canFail(*site) || site->index >= callsAfter.size()) continue;
-      const int64_t made = callsAfter[site->index] -
-                           (site->index < callsBefore.size() ? callsBefore[site->index] : 0);
-      for (int64_t n = 1; n <= made; ++n) {
-        SCOPED_TRACE(std::string(site->suite) + "." + std::string(site->function) + " call " +
-                     std::to_string(n));
-        host().dialogs().clearShown();
-        const HostErr reply = attempt(site, n, &dirty);
-        ++swept;
-        if (reply == HOST_NO_ERR) {
-          EXPECT_FALSE(dirty) << "a failure dropped, the update finished";
-        } else {
-          ++failed;
-          EXPECT_TRUE(reply == HOST_ERR_INTERNAL || reply == morvellan::kAlertShown) << reply;
-          EXPECT_TRUE(dirty) << "not marked clean";
-        }
-        EXPECT_LE(shown().size(), 1u) << "one report at most";
-        EXPECT_EQ(host().documents().store().referencesHeld(plugin().ref), 0);
-        EXPECT_EQ(host().documents().entries().referencesHeld(plugin().ref), 0);
+    for (const FailingCall& failing : callsToFail(callsBefore, callsAfter)) {
+      SCOPED_TRACE(failing.name());
+      const CallSite* site = failing.site;
+      const int64_t n = failing.n;
+      host().dialogs().clearShown();
+      const HostErr reply = attempt(site, n, &dirty);
+      ++swept;
+      if (reply == HOST_NO_ERR) {
+        EXPECT_FALSE(dirty) << "a failure dropped, the update finished";
+      } else {
+        ++failed;
+        EXPECT_TRUE(reply == HOST_ERR_INTERNAL || reply == morvellan::kAlertShown) << reply;
+        EXPECT_TRUE(dirty) << "not marked clean";
       }
+      EXPECT_LE(shown().size(), 1u) << "one report at most";
+      EXPECT_EQ(host().documents().store().referencesHeld(plugin().ref), 0);
+      EXPECT_EQ(host().documents().entries().referencesHeld(plugin().ref), 0);
     }
     EXPECT_GT(failed, 0);
     std::cout << "Update of " << c.source << ": " << swept << " failing calls swept, " << failed
