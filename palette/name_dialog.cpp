@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "livecopy/record_keys.h"
+#include "palette/palette_items.h"
 #include "palette/palette_layout.h"
 #include "palette/palette_tracking.h"
 #include "palette/undo_text.h"
@@ -45,11 +46,7 @@ void HOST_API chooseNew(ItemRef item, AdmNotifierRef notifier) {
   readCurrentName(gGlobals->layoutName);
   if (!suite::admNotifier->isNotifierType(notifier, kUserChangedNotifier)) return;
   setUndoRedoText(forPattern() ? kNewPatternName : kNewSymbolName);
-  DialogRef dialog = 0;
-  PluginRef plugin = 0;
-  if (suite::admItem->getDialog(item, &dialog) == HOST_NO_ERR) {
-    suite::admDialog->getPluginRef(dialog, &plugin);
-  }
+  const PluginRef plugin = pluginOfItem(item);
   if (gGlobals->altDown) {
     createFromCurrent("");
   } else if (forPattern()) {

@@ -11,6 +11,7 @@
 #include "livecopy/live_copy_command.h"
 #include "livecopy/record_keys.h"
 #include "livecopy/relink.h"
+#include "palette/palette_items.h"
 #include "palette/palette_layout.h"
 #include "palette/palette_state.h"
 #include "palette/palette_tracking.h"
@@ -28,15 +29,6 @@ constexpr size_t kTipLength = 64;
 
 bool userChanged(AdmNotifierRef notifier) {
   return suite::admNotifier->isNotifierType(notifier, kUserChangedNotifier) != 0;
-}
-
-PluginRef paletteOwner(ItemRef item) {
-  DialogRef dialog = 0;
-  PluginRef plugin = 0;
-  if (suite::admItem->getDialog(item, &dialog) == HOST_NO_ERR) {
-    suite::admDialog->getPluginRef(dialog, &plugin);
-  }
-  return plugin;
 }
 
 bool liveCopySelected() {
@@ -106,7 +98,7 @@ void HOST_API clickTargetButton(ItemRef item, AdmNotifierRef notifier) {
   if (!userChanged(notifier)) return;
   setUndoRedoText(kTargetCommand);
   if (!gGlobals->shiftDown) deselectCurrentLayer();
-  doIsolationGroup(paletteOwner(item), gGlobals->selectedLiveCopy);
+  doIsolationGroup(pluginOfItem(item), gGlobals->selectedLiveCopy);
   clearModifierFlags();
 }
 
@@ -115,7 +107,7 @@ void HOST_API clickBoundingBoxButton(ItemRef item, AdmNotifierRef notifier) {
   // The state update leaves the button's offer in its tooltip.
   char tip[kTipLength] = "";
   suite::admItem->getTipString(item, tip, sizeof tip);
-  const PluginRef plugin = paletteOwner(item);
+  const PluginRef plugin = pluginOfItem(item);
   if (std::strstr(tip, kMakeBoundingBoxTip) != nullptr) {
     setUndoRedoText(kMakeBoundingBoxTip);
     makeBoundingBox(plugin, gGlobals->selectedLiveCopy);
@@ -130,7 +122,7 @@ void HOST_API clickBoundingBoxButton(ItemRef item, AdmNotifierRef notifier) {
 
 void HOST_API clickMakeButton(ItemRef item, AdmNotifierRef notifier) {
   if (!userChanged(notifier)) return;
-  const PluginRef plugin = paletteOwner(item);
+  const PluginRef plugin = pluginOfItem(item);
   // Make runs as the menu command does, with a message record of the plug-in's own; Alt, as
   // the tracking recorded it, is still held while it runs.
   MenuMessage message{};

@@ -167,4 +167,13 @@ ItemRef paletteItem(int32_t itemId) {
   return item;
 }
 
+PluginRef pluginOfItem(ItemRef item) {
+  DialogRef dialog = 0;
+  PluginRef plugin = 0;
+  if (suite::admItem->getDialog(item, &dialog) == HOST_NO_ERR) {
+    suite::admDialog->getPluginRef(dialog, &plugin);
+  }
+  return plugin;
+}
+
 }  // namespace morvellan

@@ -106,4 +106,18 @@ bool withinResultArt(const Art& art) {
   return false;
 }
 
+Art* pluginArtHolding(Art& art) {
+  for (Art* node = &art; node->parent != nullptr; node = node->parent) {
+    if (node->role == ArtRole::EditArt) return node->parent;
+    if (node->role == ArtRole::ResultArt) return nullptr;
+  }
+  return nullptr;
+}
+
+void clearSelection(Art& root) {
+  forEachBelow(root, [](const Art& node) {
+    const_cast<Art&>(node).attributes &= ~(kArtSelected | kArtFullySelected);
+  });
+}
+
 }  // namespace refhost

@@ -30,6 +30,13 @@ bool isWithin(const Art& art, const Art& ancestor);
 Art& rootOf(Art& art);
 // Whether art is a result art of plug-in art or lies in one. Costs the depth of art.
 bool withinResultArt(const Art& art);
+// The innermost plug-in art whose edit art holds art, or is art (art itself not counted when it
+// is plug-in art); null when there is none or a result art comes first: what is drawn for
+// plug-in art is its owner's. Costs the depth of art.
+Art* pluginArtHolding(Art& art);
+// Clears the selection attributes of art and everything below it (art that no selection tool
+// reaches: definitions, drawn result art).
+void clearSelection(Art& root);
 
 // Calls visit on art and every object below it, front to back, depth first; with intoEditArt
 // also on the edit art of plug-in art and what lies in it (never on result art).

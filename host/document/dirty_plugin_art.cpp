@@ -22,9 +22,7 @@ void Documents::noteDirtyInside(Art& art) {
   forEachInTree(
       art,
       [&](Art& node) {
-        if (node.type == ArtType::PluginArt && node.dirty && pending_.insert(node.handle).second) {
-          pendingUpdates_.push_back(node.handle);
-        }
+        if (node.type == ArtType::PluginArt && node.dirty) enqueueUpdate(node.handle);
       },
       true);
 }
@@ -32,7 +30,7 @@ void Documents::noteDirtyInside(Art& art) {
 void Documents::markEditedPluginArt(Art& art) {
   if (isRebuilding(art)) return;
   setDirty(art, true);
-  if (pending_.insert(art.handle).second) pendingUpdates_.push_back(art.handle);
+  enqueueUpdate(art.handle);
 }
 
 bool Documents::isRebuilding(const Art& art) const {
@@ -47,8 +45,8 @@ std::vector<ArtHandle> Documents::takePendingUpdates() {
   return std::exchange(pendingUpdates_, {});
 }
 
-void Documents::requeueUpdate(Art& art) {
-  if (pending_.insert(art.handle).second) pendingUpdates_.push_back(art.handle);
+void Documents::enqueueUpdate(ArtHandle art) {
+  if (pending_.insert(art).second) pendingUpdates_.push_back(art);
 }
 
 }  // namespace refhost

@@ -17,13 +17,6 @@ constexpr const char* kNewSymbolName = "New Symbol";
 constexpr const char* kNewPatternName = "New Pattern";
 constexpr const char* kSymbolSetName = "Symbol Set";
 
-// A definition is nothing a selection tool reaches.
-void clearSelection(Art& definition) {
-  forEachBelow(definition, [](const Art& node) {
-    const_cast<Art&>(node).attributes &= ~(kArtSelected | kArtFullySelected);
-  });
-}
-
 [[noreturn]] void refuse(HostErr code, const char* what) {
   throw HostError(code, what);
 }

@@ -205,9 +205,7 @@ void Documents::insertArt(ArtPtr art, Art& reference, Placement placement) {
         }
         journal_.noteFresh(document, node.handle);
         // New plug-in art, or a copy of art still waiting, waits for its update here.
-        if (node.type == ArtType::PluginArt && node.dirty && pending_.insert(node.handle).second) {
-          pendingUpdates_.push_back(node.handle);
-        }
+        if (node.type == ArtType::PluginArt && node.dirty) enqueueUpdate(node.handle);
       },
       true);
   Art& inserted = *art;
@@ -222,10 +220,8 @@ Art& Documents::newArt(ArtType type, Placement placement, Art& reference) {
 }
 
 ArtPtr Documents::detachedArt(ArtType type) {
-  ArtPtr art = store_.create(type);
-  // New plug-in art waits for its first update.
-  if (type == ArtType::PluginArt) art->dirty = true;
-  return art;
+  // New plug-in art comes dirty: it waits for its first update.
+  return store_.create(type);
 }
 
 ArtPtr Documents::detachedCopy(const Art& art) {

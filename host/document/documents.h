@@ -114,8 +114,9 @@ class Documents {
   // Plug-in art made dirty since the last call, in that order, each once. Some may have gone
   // or been cleaned since: the caller checks.
   std::vector<ArtHandle> takePendingUpdates();
-  // Puts plug-in art back on the list, for an update that has to wait for the next operation.
-  void requeueUpdate(Art& art);
+  // Puts plug-in art on the list, once: new art, art changed, or art whose update has to wait for
+  // the next operation.
+  void enqueueUpdate(ArtHandle art);
   // While its owner rebuilds plug-in art, what the owner changes in it leaves it clean.
   void beginRebuilding(Art& art) { rebuilding_.push_back(&art); }
   void endRebuilding() { rebuilding_.pop_back(); }

@@ -11,13 +11,6 @@
 namespace refhost {
 namespace {
 
-bool insideResultArt(const Art& art) {
-  for (const Art* node = &art; node->parent != nullptr; node = node->parent) {
-    if (node->role == ArtRole::ResultArt) return true;
-  }
-  return false;
-}
-
 // The plug-in art in art's tree, art first, then what lies in edit arts. By handle: owners
 // may change the tree while they hear of it.
 std::vector<ArtHandle> pluginArtWithin(Art& art) {
@@ -35,15 +28,6 @@ std::vector<ArtHandle> pluginArtWithin(Art& art) {
 Art& destinationOf(Art& reference, Placement placement) {
   const bool inside = placement == Placement::InsideOnTop || placement == Placement::InsideOnBottom;
   return inside || reference.parent == nullptr ? reference : *reference.parent;
-}
-
-// The plug-in art whose edit art holds what goes into the container.
-Art* pluginArtReceiving(Art& container) {
-  for (Art* node = &container; node != nullptr; node = node->parent) {
-    if (node->role == ArtRole::EditArt) return node->parent;
-    if (node->role == ArtRole::ResultArt) return nullptr;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -64,7 +48,7 @@ void EditAnnouncements::announce(Art& pluginArt, const char* code, int32_t subco
 
 void EditAnnouncements::insertion(Art& inserted, Placement placement, Art& reference,
                                   bool atInsertionPoint) {
-  Art* receiving = pluginArtReceiving(destinationOf(reference, placement));
+  Art* receiving = pluginArtHolding(destinationOf(reference, placement));
   if (receiving == nullptr) return;
   int32_t subcode = PLUGIN_GROUP_SUBCODE_INSERT;
   if (!atInsertionPoint && placement == Placement::Above) {
@@ -76,8 +60,8 @@ void EditAnnouncements::insertion(Art& inserted, Placement placement, Art& refer
 }
 
 void EditAnnouncements::move(Art& art, Placement placement, Art& reference) {
-  Art* from = enclosingPluginArt(art);
-  Art* to = pluginArtReceiving(destinationOf(reference, placement));
+  Art* from = pluginArtHolding(art);
+  Art* to = pluginArtHolding(destinationOf(reference, placement));
   if (to != nullptr) {
     const int32_t subcode =
         to != from ? PLUGIN_GROUP_SUBCODE_MOVE_INTO : PLUGIN_GROUP_SUBCODE_REORDER;
@@ -89,7 +73,7 @@ void EditAnnouncements::move(Art& art, Placement placement, Art& reference) {
 }
 
 void EditAnnouncements::deletion(Art& art) {
-  if (Art* holder = enclosingPluginArt(art)) {
+  if (Art* holder = pluginArtHolding(art)) {
     announce(*holder, PLUGIN_GROUP_CODE_DELETE, 0, &art, nullptr);
   }
   for (ArtHandle handle : pluginArtWithin(art)) {
@@ -100,7 +84,7 @@ void EditAnnouncements::deletion(Art& art) {
 }
 
 void EditAnnouncements::change(Art& art, const char* code) {
-  if (Art* holder = enclosingPluginArt(art)) announce(*holder, code, 0, &art, nullptr);
+  if (Art* holder = pluginArtHolding(art)) announce(*holder, code, 0, &art, nullptr);
 }
 
 void EditAnnouncements::finish() {
@@ -122,7 +106,7 @@ void EditAnnouncements::finish() {
 }
 
 void announceDeparture(Host& host, Art& art) {
-  if (insideResultArt(art)) return;
+  if (withinResultArt(art)) return;
   for (ArtHandle handle : pluginArtWithin(art)) {
     Art* still = host.documents().findArt(handle);
     if (still == nullptr) continue;

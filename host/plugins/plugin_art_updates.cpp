@@ -6,6 +6,7 @@
 
 #include "ai_plugin_group.h"
 #include "host/core/host.h"
+#include "host/document/art_tree.h"
 #include "host/document/documents.h"
 #include "host/plugins/plugin_group_messages.h"
 #include "host_errors.h"
@@ -52,7 +53,7 @@ void PluginArtUpdates::runPending() {
     takePending();
   }
   // Changed again after its update in this operation: the next operation updates it.
-  for (Art* art : later) documents.requeueUpdate(*art);
+  for (Art* art : later) documents.enqueueUpdate(art->handle);
 }
 
 HostErr PluginArtUpdates::updateNow(Art& pluginArt) {
@@ -80,7 +81,7 @@ void PluginArtUpdates::update(Art& pluginArt) {
   if (updated == nullptr) return;
   // Its result art may be half built: it waits for the next edit, dirty.
   if (reply != HOST_NO_ERR) documents.setDirty(*updated, true);
-  Art* outer = enclosingPluginArt(*updated);
+  Art* outer = pluginArtHolding(*updated);
   if (outer == nullptr) return;
   const EditNotice changed{PLUGIN_GROUP_TIME_AFTER, PLUGIN_GROUP_CODE_CHANGE,
                            PLUGIN_GROUP_SUBCODE_PLUGIN_ART, updated, updated};

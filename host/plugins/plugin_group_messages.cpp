@@ -50,12 +50,4 @@ HostErr sendNotifyEdits(Host& host, Art& pluginArt, const EditNotice& notice) {
   return host.plugins().send(*owner.plugin, CALLER_PLUGIN_GROUP, SELECTOR_NOTIFY_EDITS, &message);
 }
 
-Art* enclosingPluginArt(Art& art) {
-  for (Art* node = &art; node->parent != nullptr; node = node->parent) {
-    if (node->role == ArtRole::EditArt) return node->parent;
-    if (node->role == ArtRole::ResultArt) return nullptr;
-  }
-  return nullptr;
-}
-
 }  // namespace refhost

@@ -35,8 +35,4 @@ struct EditNotice {
 // Tells the owner of the plug-in art of an edit and answers its reply; art nobody owns: 0.
 HostErr sendNotifyEdits(Host& host, Art& pluginArt, const EditNotice& notice);
 
-// The innermost plug-in art whose edit art holds art (art itself not counted), or null; art in
-// a result art belongs to that art's owner, and has none.
-Art* enclosingPluginArt(Art& art);
-
 }  // namespace refhost

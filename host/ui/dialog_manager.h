@@ -147,6 +147,8 @@ class DialogManager {
   std::string pluginName(PluginRef plugin) const;
   void paintItem(DialogItem& item);
   // One click of the user on the item: a press then a release, the press counting clickCount.
+  // count clicks in a row, the n-th press with a click count of n.
+  void clicks(DialogItem& item, int32_t modifiers, int count);
   void pressAndRelease(ItemRef item, int32_t modifiers, int clickCount);
   // A press of the item aborts its timers that asked for it: their abort procedures run.
   void abortTimersOn(ItemRef item, uint32_t action);

@@ -24,27 +24,26 @@ void checkClickable(const DialogItem& item) {
 }  // namespace
 
 void DialogManager::click(DialogItem& item, int32_t modifiers) {
-  if ((modifiers & ~kAllModifiers) != 0) {
-    throw std::invalid_argument("unknown modifier keys " + std::to_string(modifiers));
-  }
-  KeepAlive keep(*this);
-  checkClickable(item);
-  pressAndRelease(item.ref, modifiers, 1);
+  clicks(item, modifiers, 1);
 }
 
 void DialogManager::doubleClick(DialogItem& item, int32_t modifiers) {
+  clicks(item, modifiers, 2);
+}
+
+void DialogManager::clicks(DialogItem& item, int32_t modifiers, int count) {
   if ((modifiers & ~kAllModifiers) != 0) {
     throw std::invalid_argument("unknown modifier keys " + std::to_string(modifiers));
   }
   KeepAlive keep(*this);
-  checkClickable(item);
   const ItemRef ref = item.ref;
-  pressAndRelease(ref, modifiers, 1);
-  // The first click may have hidden, disabled or destroyed what the second one meets.
-  DialogItem* again = items_.find(ref);
-  if (again == nullptr) return;
-  checkClickable(*again);
-  pressAndRelease(ref, modifiers, 2);
+  for (int clickCount = 1; clickCount <= count; ++clickCount) {
+    // An earlier click may have hidden, disabled or destroyed what this one meets.
+    DialogItem* target = items_.find(ref);
+    if (target == nullptr) return;
+    checkClickable(*target);
+    pressAndRelease(ref, modifiers, clickCount);
+  }
 }
 
 void DialogManager::pressAndRelease(ItemRef ref, int32_t modifiers, int clickCount) {

@@ -99,9 +99,7 @@ TEST_F(PaletteTimersTest, AStoppedTimerCallsNeitherProcedure) {
 }
 
 TEST_F(PaletteTimersTest, ATimerGoesWithItsPalette) {
-  Dialog& probe = palette();
-  clickItem(host(), probe, PROBE_PICTURE);
-  static_cast<void>(probe);
+  clickItem(host(), palette(), PROBE_PICTURE);
   ASSERT_EQ(send(PROBE_DESTROY), HOST_NO_ERR);
   clearLog();
   waitFor(host(), 1000);
