@@ -70,7 +70,7 @@ ArtContent::ArtContent(Art& art) : art_(&art), other_(fieldsOf(art)) {}
 ArtContent::Fields ArtContent::fieldsOf(const Art& art) {
   return Fields{art.type,  art.attributes,      art.name,    art.segments,    art.closed,
                 art.style, art.styleAttributes, art.clipped, art.pluginClass, art.pluginData,
-                art.dirty, art.symbol,          art.matrix};
+                art.dirty, art.updateFailed,    art.symbol,  art.matrix};
 }
 
 bool ArtContent::same(const Fields& a, const Fields& b) {
@@ -81,7 +81,7 @@ bool ArtContent::same(const Fields& a, const Fields& b) {
          a.closed == b.closed && sameBytes(a.style, b.style) &&
          a.styleAttributes == b.styleAttributes && a.clipped == b.clipped &&
          a.pluginClass == b.pluginClass && a.pluginData == b.pluginData && a.dirty == b.dirty &&
-         a.symbol == b.symbol && sameBytes(a.matrix, b.matrix);
+         a.updateFailed == b.updateFailed && a.symbol == b.symbol && sameBytes(a.matrix, b.matrix);
 }
 
 void ArtContent::apply(Documents& documents) {
@@ -98,6 +98,7 @@ void ArtContent::apply(Documents& documents) {
   std::swap(art.pluginClass, other_.pluginClass);
   std::swap(art.pluginData, other_.pluginData);
   std::swap(art.dirty, other_.dirty);
+  std::swap(art.updateFailed, other_.updateFailed);
   std::swap(art.symbol, other_.symbol);
   std::swap(art.matrix, other_.matrix);
   if (selectionChanged) documents.noteSelectionChanged();

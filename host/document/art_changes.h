@@ -75,6 +75,7 @@ class ArtContent : public Change {
     PluginClassHandle pluginClass;
     std::vector<uint8_t> pluginData;
     bool dirty;
+    bool updateFailed;
     PatternHandle symbol;
     HostMatrix matrix;
   };

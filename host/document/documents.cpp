@@ -366,6 +366,12 @@ void Documents::setDirty(Art& art, bool dirty) {
   art.dirty = dirty;
 }
 
+void Documents::setUpdateFailed(Art& art, bool failed) {
+  if (art.updateFailed == failed) return;
+  touch(art);
+  art.updateFailed = failed;
+}
+
 void Documents::setPluginData(Art& art, std::vector<uint8_t> data) {
   touch(art);
   noteEdited(art);

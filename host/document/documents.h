@@ -59,6 +59,9 @@ class Documents {
   Pattern& symbol(PatternHandle handle) const;
   Art* findArt(ArtHandle handle) const { return store_.find(handle); }
   Pattern* findPattern(PatternHandle handle) const { return patternHandles_.find(handle); }
+  Document* findDocument(DocumentHandle handle) const { return documentHandles_.find(handle); }
+  Layer* findLayer(LayerHandle handle) const { return layerHandles_.find(handle); }
+  Swatch* findSwatch(SwatchHandle handle) const { return swatchHandles_.find(handle); }
 
   // The document and layer an object lies in, or null for art outside every document tree (in a
   // dictionary, for instance).
@@ -100,6 +103,7 @@ class Documents {
   // Plug-in art: its class, whether its result art waits for an update, its private data.
   void setPluginClass(Art& art, PluginClassHandle pluginClass);
   void setDirty(Art& art, bool dirty);
+  void setUpdateFailed(Art& art, bool failed);
   void setPluginData(Art& art, std::vector<uint8_t> data);
 
   // Plug-in art becomes dirty when anything in its edit art changes (art added, deleted, moved,

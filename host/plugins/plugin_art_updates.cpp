@@ -66,6 +66,7 @@ HostErr PluginArtUpdates::updateNow(Art& pluginArt) {
 
 void PluginArtUpdates::validated(Art& pluginArt) {
   host_.documents().setDirty(pluginArt, false);
+  host_.documents().setUpdateFailed(pluginArt, false);
   updated_.insert(pluginArt.handle);
 }
 
@@ -81,6 +82,7 @@ void PluginArtUpdates::update(Art& pluginArt) {
   if (updated == nullptr) return;
   // Its result art may be half built: it waits for the next edit, dirty.
   if (reply != HOST_NO_ERR) documents.setDirty(*updated, true);
+  documents.setUpdateFailed(*updated, reply != HOST_NO_ERR);
   Art* outer = pluginArtHolding(*updated);
   if (outer == nullptr) return;
   const EditNotice changed{PLUGIN_GROUP_TIME_AFTER, PLUGIN_GROUP_CODE_CHANGE,

@@ -17,6 +17,7 @@
 #include "host/document/documents.h"
 #include "host/plugins/plugin_classes.h"
 #include "host/plugins/plugin_manager.h"
+#include "tests/fixtures/document_consistency.h"
 
 namespace refhost::testing {
 
@@ -31,6 +32,7 @@ class GroupProbeFixture : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(host_.misuses().empty()) << "unexpected misuse:\n" << host_.misuses().describe();
+    expectConsistentDocuments(host_);
   }
 
   // Runs shell commands, failing the test on the first that fails.

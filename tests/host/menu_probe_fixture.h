@@ -11,6 +11,7 @@
 #include "host/document/documents.h"
 #include "host/plugins/plugin_manager.h"
 #include "host_errors.h"
+#include "tests/fixtures/document_consistency.h"
 
 namespace refhost::testing {
 
@@ -25,6 +26,7 @@ class MenuProbeFixture : public ::testing::Test {
   }
   void TearDown() override {
     EXPECT_TRUE(host_.misuses().empty()) << "unexpected misuse:\n" << host_.misuses().describe();
+    expectConsistentDocuments(host_);
   }
 
   // The menu messages since the last call, as "update Draw;go Draw;".

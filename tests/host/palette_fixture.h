@@ -25,6 +25,7 @@
 #include "host/ui/palette_actions.h"
 #include "host_errors.h"
 #include "palette_probe.h"
+#include "tests/fixtures/document_consistency.h"
 
 namespace refhost::testing {
 
@@ -49,6 +50,7 @@ class PaletteFixture : public ::testing::Test {
     if (host_) {
       EXPECT_TRUE(host_->misuses().empty()) << "unexpected misuse:\n"
                                             << host_->misuses().describe();
+      expectConsistentDocuments(*host_);
     }
     host_.reset();
   }

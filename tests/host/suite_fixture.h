@@ -8,6 +8,7 @@
 #include "host/core/host.h"
 #include "host/document/documents.h"
 #include "host_errors.h"
+#include "tests/fixtures/document_consistency.h"
 
 namespace refhost::testing {
 
@@ -16,6 +17,7 @@ class SuiteFixture : public ::testing::Test {
   void SetUp() override { document_ = &host_.documents().create("Untitled-1"); }
   void TearDown() override {
     EXPECT_TRUE(host_.misuses().empty()) << "unexpected misuse:\n" << host_.misuses().describe();
+    expectConsistentDocuments(host_);
   }
 
   template <typename Suite>

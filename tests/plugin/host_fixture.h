@@ -12,6 +12,7 @@
 #include "host/ui/dialog_manager.h"
 #include "host_errors.h"
 #include "plugin/globals.h"
+#include "tests/fixtures/document_consistency.h"
 
 namespace refhost::testing {
 
@@ -49,6 +50,7 @@ class HostFixture : public ::testing::Test {
     if (host_) {
       EXPECT_TRUE(host_->misuses().empty()) << "unexpected misuse of the host:\n"
                                             << host_->misuses().describe();
+      expectConsistentDocuments(*host_);
     }
     host_.reset();
   }
