@@ -1,5 +1,6 @@
 #include "host/cli/shell.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
@@ -40,6 +41,17 @@ Document& Shell::currentDocument() {
   Document* document = host_.documents().current();
   if (document == nullptr) throw CommandError("no document is open (use 'new')");
   return *document;
+}
+
+std::filesystem::path Shell::fileNamed(const std::string& word) const {
+  std::filesystem::path path(word);
+  if (!filesConfined_) return path;
+  const bool climbs = std::any_of(path.begin(), path.end(),
+                                  [](const std::filesystem::path& part) { return part == ".."; });
+  if (path.has_root_path() || climbs) {
+    throw CommandError("'" + word + "': only files below the current folder may be used");
+  }
+  return path;
 }
 
 void Shell::usage(const std::string& name) const {

@@ -3,6 +3,7 @@
 // dialog a command brought up is printed after it, so a transcript reads like what the user saw.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -43,6 +44,12 @@ class Shell {
   // Turns "a; b" into lines "a" and "b", leaving semicolons inside quotes alone.
   static std::string splitCommands(const std::string& commands);
 
+  // For scripts nobody vouches for, run in a scratch folder: file names given to commands must
+  // then be relative and must not climb out through "..". Off by default.
+  void confineFiles(bool confined) { filesConfined_ = confined; }
+  // The file a command was given; a CommandError when confinement refuses it.
+  std::filesystem::path fileNamed(const std::string& word) const;
+
   // For the command groups.
   void add(const std::string& name, std::string usage, std::string help, Run run);
   // Throws the command's usage as a CommandError.
@@ -70,6 +77,7 @@ class Shell {
   std::unique_ptr<References> references_;
   std::map<std::string, Command> commands_;
   size_t shownPrinted_ = 0;
+  bool filesConfined_ = false;
 };
 
 }  // namespace refhost

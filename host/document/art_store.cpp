@@ -110,7 +110,10 @@ void ArtStore::destroyDictionary(Dictionary& dictionary) {
 }
 
 void ArtStore::copyDictionary(const Dictionary& from, Dictionary& to) {
-  for (const auto& [key, value] : from.entries) {
+  // Not a structured binding: the lambda below captures the key, which clang 14 refuses.
+  for (const auto& entry : from.entries) {
+    const auto& key = entry.first;
+    const auto& value = entry.second;
     if (const auto* art = std::get_if<ArtPtr>(&value)) {
       ArtPtr copy = *art ? duplicate(**art) : ArtPtr();
       if (copy) copy->heldBy = &to;

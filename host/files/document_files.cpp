@@ -19,6 +19,27 @@ DocumentFileError about(const char* action, const std::filesystem::path& path,
                            "': " + error.what());
 }
 
+Document& openBytes(Documents& documents, PluginClasses& classes, std::string_view bytes) {
+  if (bytes.size() > DocumentFileLimits::kFileBytes) {
+    throw DocumentFileError("the file holds more than " +
+                            std::to_string(DocumentFileLimits::kFileBytes) + " bytes");
+  }
+  // Opening a document is not a step: it starts with no history.
+  Journal::Suspension opening(documents.journal());
+  Document& document = readDocumentFile(documents, classes, bytes);
+  documents.adopt(document);
+  return document;
+}
+
+// Plug-in art saved while it waited for its update gets it as the document opens, and that is
+// no step either.
+template <class Open>
+Document& openAsOperation(Host& host, Open&& open) {
+  Journal::Suspension opening(host.documents().journal());
+  Host::Operation operation(host, "Open");
+  return open();
+}
+
 }  // namespace
 
 void saveDocument(const Documents& documents, const PluginClasses& classes,
@@ -37,23 +58,22 @@ void saveDocument(Host& host, const Document& document, const std::filesystem::p
 Document& openDocument(Documents& documents, PluginClasses& classes,
                        const std::filesystem::path& path) {
   try {
-    // Opening a document is not a step: it starts with no history.
-    Journal::Suspension opening(documents.journal());
-    Document& document =
-        readDocumentFile(documents, classes, readFileBounded(path, DocumentFileLimits::kFileBytes));
-    documents.adopt(document);
-    return document;
+    return openBytes(documents, classes, readFileBounded(path, DocumentFileLimits::kFileBytes));
   } catch (const DocumentFileError& error) {
     throw about("open", path, error);
   }
 }
 
 Document& openDocument(Host& host, const std::filesystem::path& path) {
-  // Plug-in art saved while it waited for its update gets it as the document opens, and that
-  // is no step either.
-  Journal::Suspension opening(host.documents().journal());
-  Host::Operation operation(host, "Open");
-  return openDocument(host.documents(), host.pluginClasses(), path);
+  return openAsOperation(host, [&]() -> Document& {
+    return openDocument(host.documents(), host.pluginClasses(), path);
+  });
+}
+
+Document& openDocumentBytes(Host& host, std::string_view bytes) {
+  return openAsOperation(host, [&]() -> Document& {
+    return openBytes(host.documents(), host.pluginClasses(), bytes);
+  });
 }
 
 }  // namespace refhost

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace refhost {
 
@@ -22,5 +23,7 @@ void saveDocument(Host& host, const Document& document, const std::filesystem::p
 Document& openDocument(Documents& documents, PluginClasses& classes,
                        const std::filesystem::path& path);
 Document& openDocument(Host& host, const std::filesystem::path& path);
+// Like openDocument, from the bytes of a file already in memory.
+Document& openDocumentBytes(Host& host, std::string_view bytes);
 
 }  // namespace refhost

@@ -256,6 +256,19 @@ TEST_F(DocumentFileTest, SavingAnOpenedDocumentAgainGivesTheSameBytes) {
   EXPECT_EQ(readBytes(again), first);
 }
 
+TEST_F(DocumentFileTest, BytesInMemoryOpenAsTheirFileDoes) {
+  fillWithEverything(document());
+  saveDocument(host(), document(), file());
+  const std::string bytes = readBytes(file());
+  Document& opened = openDocumentBytes(host(), bytes);
+  EXPECT_EQ(documents().current(), &opened);
+  const fs::path again = folder() / "again.mvd";
+  saveDocument(host(), opened, again);
+  EXPECT_EQ(readBytes(again), bytes);
+  EXPECT_THROW(openDocumentBytes(host(), "{}"), DocumentFileError);
+  EXPECT_EQ(documents().current(), &opened) << "a refused file changes nothing";
+}
+
 TEST_F(DocumentFileTest, ArtIsNumberedOneByOneInTheOrderOfTheFile) {
   fillWithEverything(document());
   saveDocument(host(), document(), file());

@@ -172,6 +172,34 @@ TEST_F(ShellSessionTest, MistakesAreClearMessagesWithTheirLine) {
   EXPECT_TRUE(host_.misuses().empty()) << host_.misuses().describe();
 }
 
+TEST_F(ShellSessionTest, ConfinedFilesStayBelowTheCurrentFolder) {
+  const auto folder = std::filesystem::temp_directory_path() / "morvellan-shell-confined";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "inside");
+  const auto started = std::filesystem::current_path();
+  std::filesystem::current_path(folder / "inside");
+  const std::string outside = (folder / "outside.mvd").string();
+  ASSERT_TRUE(run("new; rect 0 0 10 10 as a"));
+
+  EXPECT_TRUE(run("dump " + outside)) << "scripts may use any file by default: " << err_.str();
+  shell_.confineFiles(true);
+  const std::string refused[] = {"save " + outside,        "open " + outside,
+                                 "dump ../outside.json",   "save sub/../../x.mvd",
+                                 "export svg /x.svg",      "export png ../x.png 72",
+                                 "render palette ../x.png"};
+  for (const std::string& line : refused) {
+    err_.str("");
+    EXPECT_FALSE(run(line)) << line;
+    EXPECT_NE(err_.str().find("only files below the current folder"), std::string::npos)
+        << line << ": " << err_.str();
+  }
+  EXPECT_TRUE(run("save kept.mvd; open kept.mvd; dump x..json")) << err_.str();
+  EXPECT_TRUE(std::filesystem::exists(folder / "inside" / "kept.mvd"));
+
+  std::filesystem::current_path(started);
+  std::filesystem::remove_all(folder);
+}
+
 TEST_F(ShellSessionTest, KeepGoingRunsTheRestAndStillFails) {
   std::istringstream script("new\nfrobnicate\nrect 0 0 1 1 as late\n");
   EXPECT_FALSE(shell_.runScript(script, "s", true));

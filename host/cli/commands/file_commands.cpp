@@ -19,13 +19,14 @@ namespace {
 
 void dump(Shell& shell, const Shell::Words& words) {
   if (words.size() > 2) shell.usage("dump");
+  const std::filesystem::path file = words.size() == 2 ? shell.fileNamed(words[1]) : "";
   const std::string text = readableJson(dumpDocument(shell.host(), shell.currentDocument()));
   if (words.size() == 1) {
     shell.out() << text;
     return;
   }
   try {
-    writeFileAtomically(words[1], text);
+    writeFileAtomically(file, text);
   } catch (const DocumentFileError& problem) {
     throw CommandError("cannot write '" + words[1] + "': " + problem.what());
   }
@@ -34,7 +35,7 @@ void dump(Shell& shell, const Shell::Words& words) {
 void save(Shell& shell, const Shell::Words& words) {
   if (words.size() != 2) shell.usage("save");
   try {
-    saveDocument(shell.host(), shell.currentDocument(), words[1]);
+    saveDocument(shell.host(), shell.currentDocument(), shell.fileNamed(words[1]));
   } catch (const DocumentFileError& problem) {
     throw CommandError(problem.what());
   }
@@ -43,7 +44,7 @@ void save(Shell& shell, const Shell::Words& words) {
 void open(Shell& shell, const Shell::Words& words) {
   if (words.size() != 2) shell.usage("open");
   try {
-    openDocument(shell.host(), words[1]);
+    openDocument(shell.host(), shell.fileNamed(words[1]));
   } catch (const DocumentFileError& problem) {
     throw CommandError(problem.what());
   }
@@ -59,12 +60,13 @@ void exportPicture(Shell& shell, const Shell::Words& words) {
     throw CommandError("'" + words[3] + "': the dpi is a number above 0 and at most " +
                        std::to_string(static_cast<int>(kMaxPictureDpi)));
   }
+  const std::filesystem::path file = shell.fileNamed(words[2]);
   const Document& document = shell.currentDocument();
   try {
     if (svg) {
-      exportSvgFile(shell.host(), document, words[2]);
+      exportSvgFile(shell.host(), document, file);
     } else {
-      exportPng(shell.host(), document, words[2], dpi);
+      exportPng(shell.host(), document, file, dpi);
     }
   } catch (const std::runtime_error& problem) {
     throw CommandError(words[2] + ": " + problem.what());

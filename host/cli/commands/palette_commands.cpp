@@ -164,10 +164,11 @@ void paletteMenu(Shell& shell, const Shell::Words& words) {
 void render(Shell& shell, const Shell::Words& words) {
   if ((words.size() != 3 && words.size() != 4) || words[1] != "palette") shell.usage("render");
   const double scale = words.size() == 4 ? parseReal(words[3]) : 1;
+  const std::filesystem::path file = shell.fileNamed(words[2]);
   Host& host = shell.host();
   asCommand([&] {
     try {
-      renderPalette(host, requirePalette(host), words[2], scale);
+      renderPalette(host, requirePalette(host), file, scale);
     } catch (const UserActionError&) {
       throw;
     } catch (const std::runtime_error& problem) {
