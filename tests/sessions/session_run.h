@@ -1,0 +1,67 @@
+// One user session in a fresh host with the real plug-ins: the starting document, then actions,
+// each followed by the invariants. A session stops at the first invariant that does not hold.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "definition_writers.h"
+#include "session_action.h"
+#include "session_invariants.h"
+
+namespace refhost {
+class Host;
+class Shell;
+}  // namespace refhost
+
+namespace refhost::sessions {
+
+struct SessionOptions {
+  std::filesystem::path pluginFolder;
+  std::filesystem::path scratchFolder;  // where the session saves its documents
+};
+
+// An invariant broken by the action of that number (0 the first; the starting script is -1).
+struct Failure {
+  long action = -1;
+  Violation violation;
+};
+
+class SessionRun {
+ public:
+  explicit SessionRun(const SessionOptions& options);
+  ~SessionRun();
+  SessionRun(const SessionRun&) = delete;
+  SessionRun& operator=(const SessionRun&) = delete;
+
+  // Starts the host and builds the starting document.
+  std::optional<Failure> begin();
+  // Runs every line of the action (a refused line does not stop the others), then checks.
+  std::optional<Failure> perform(const Action& action, long number);
+
+  Host& host() { return *host_; }
+
+ private:
+  std::optional<Violation> runLine(const std::string& line);
+  std::optional<Violation> runAction(const Action& action);
+  std::optional<Violation> runUndoRedo(const Action& action);
+  std::optional<Violation> runReopen(const Action& action);
+  std::optional<Violation> checkAll();
+  std::string expand(const std::string& line) const;
+
+  SessionOptions options_;
+  std::unique_ptr<Host> host_;
+  std::ostringstream out_, err_;
+  std::unique_ptr<Shell> shell_;
+  DefinitionWriters writers_;
+};
+
+// Runs the actions in a fresh host until an invariant fails.
+std::optional<Failure> replay(const SessionOptions& options, const std::vector<Action>& actions);
+
+}  // namespace refhost::sessions
