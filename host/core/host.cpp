@@ -116,6 +116,7 @@ std::optional<Host::UndoTexts> Host::replay(bool back) {
   Operation operation(*this);
   const UndoStep* step = back ? documents_->undo(document) : documents_->redo(document);
   if (step == nullptr) return std::nullopt;
+  documents_->journal().joinReplayedStep(document, back);
   return UndoTexts{step->undoText, step->redoText};
 }
 

@@ -20,11 +20,38 @@ bool Journal::closeStep(const std::string& undoText, const std::string& redoText
       return change->keptBeforeChanging() && change->changesNothing();
     });
     if (changes.empty()) continue;
+    if (document == replayed_.document && joinReplayed(*document, changes)) continue;
     histories_[document].push(UndoStep{undoText, redoText, std::move(changes)});
     any = true;
   }
   changes_.clear();
+  replayed_ = Replayed{};
   return any;
+}
+
+void Journal::joinReplayedStep(const Document& document, bool undone) {
+  if (open_) replayed_ = Replayed{&document, undone};
+}
+
+bool Journal::joinReplayed(const Document& document,
+                           std::vector<std::unique_ptr<Change>>& changes) {
+  UndoHistory* steps = history(document);
+  UndoStep* step = steps == nullptr   ? nullptr
+                   : replayed_.undone ? steps->toRedo()
+                                      : steps->toUndo();
+  if (step == nullptr) return false;
+  std::vector<std::unique_ptr<Change>>& replayed = step->changes;
+  if (replayed_.undone) {
+    // Redone from here, the listeners' changes go back first, newest first; undone, they come
+    // back after the step, in the order they were made.
+    replayed.insert(replayed.begin(), std::make_move_iterator(changes.rbegin()),
+                    std::make_move_iterator(changes.rend()));
+  } else {
+    // Undone from here, they go first, being newest; redone, they follow the step.
+    replayed.insert(replayed.end(), std::make_move_iterator(changes.begin()),
+                    std::make_move_iterator(changes.end()));
+  }
+  return true;
 }
 
 void Journal::record(Document* document, std::unique_ptr<Change> change) {

@@ -30,6 +30,11 @@ class Journal {
   void openStep();
   bool closeStep(const std::string& undoText, const std::string& redoText);
   bool stepOpen() const { return open_; }
+  // Undo or redo of the document's step has just been applied in the open step. What the
+  // listeners change in answer joins that step instead of making a step of its own, which would
+  // drop the steps that can be redone: undoing the step again brings their changes back, redoing
+  // it takes them away first.
+  void joinReplayedStep(const Document& document, bool undone);
 
   // Keeps a change of the document made (and applied) just now. A change of no document is
   // dropped. Outside every operation nothing can be undone exactly any more: the change is
@@ -64,8 +69,16 @@ class Journal {
     std::vector<std::unique_ptr<Change>> changes;
   };
 
+  struct Replayed {
+    const Document* document = nullptr;
+    bool undone = false;
+  };
+  // Adds what listeners changed to the step replayed; answers whether there was any change.
+  bool joinReplayed(const Document& document, std::vector<std::unique_ptr<Change>>& changes);
+
   bool open_ = false;
   int suspended_ = 0;
+  Replayed replayed_;
   std::vector<OpenChanges> changes_;  // of the open step, by document in order of first change
   std::unordered_set<ArtHandle> touched_;
   std::map<const Document*, UndoHistory> histories_;
