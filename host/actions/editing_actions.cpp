@@ -118,7 +118,8 @@ void ungroup(Host& host, Art& group) {
   for (Art* child = group.firstChild; child != nullptr; child = child->next) {
     announcements.move(*child, Placement::Above, group);
   }
-  announcements.deletion(group);
+  // Its contents stay in the document: plug-in art among them is moved, not deleted.
+  announcements.deletion(group, EditAnnouncements::Contents::Stay);
   while (group.firstChild != nullptr) {
     Art& child = *group.firstChild;
     documents.setAttributes(child, kArtClipMask, 0);  // a mask means nothing outside its clip group

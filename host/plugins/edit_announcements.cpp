@@ -72,10 +72,11 @@ void EditAnnouncements::move(Art& art, Placement placement, Art& reference) {
   }
 }
 
-void EditAnnouncements::deletion(Art& art) {
+void EditAnnouncements::deletion(Art& art, Contents contents) {
   if (Art* holder = pluginArtHolding(art)) {
     announce(*holder, PLUGIN_GROUP_CODE_DELETE, 0, &art, nullptr);
   }
+  if (contents == Contents::Stay) return;
   for (ArtHandle handle : pluginArtWithin(art)) {
     if (Art* going = host_.documents().findArt(handle)) {
       announce(*going, PLUGIN_GROUP_CODE_DELETE, 0, going, nullptr);

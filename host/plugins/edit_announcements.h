@@ -24,8 +24,10 @@ class EditAnnouncements {
   void insertion(Art& inserted, Placement placement, Art& reference, bool atInsertionPoint);
   // Art is to move: into an edit art it was not in ('MVIN'), or within or out of one.
   void move(Art& art, Placement placement, Art& reference);
-  // Art is to be deleted: the edit art that holds it, and every plug-in art going with it.
-  void deletion(Art& art);
+  // Art is to be deleted: the edit art that holds it, and every plug-in art going with it. A
+  // container whose contents stay (an ungrouped group) goes alone.
+  enum class Contents { Go, Stay };
+  void deletion(Art& art, Contents contents = Contents::Go);
   // Art is to be reshaped, repainted or transformed (the operation code says which).
   void change(Art& art, const char* code);
 

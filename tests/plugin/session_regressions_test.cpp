@@ -30,5 +30,19 @@ TEST_F(SessionRegressionsTest, MakeUndoneWhileAGroupWasIsolatedCanBeRedone) {
   EXPECT_EQ(lastStep(), "Undo Select") << "no step of its own";
 }
 
+// Ungrouping deletes the group, not the live copy in it: the live copy keeps its initial state,
+// and a symbol's private initial-state symbol stays.
+TEST_F(SessionRegressionsTest, AnUngroupedLiveCopyKeepsItsInitialState) {
+  for (const char* source : {"striped", "starred"}) {
+    SCOPED_TRACE(source);
+    run(std::string("close;") + kSwatchesAndSymbols);
+    Art& lc = makeLiveCopy(source);
+    const size_t definitions = document().patterns.size();
+    run("group lc dotted as both; ungroup both");
+    EXPECT_TRUE(knows(lc, "QuorvantaInSw"));
+    EXPECT_EQ(document().patterns.size(), definitions);
+  }
+}
+
 }  // namespace
 }  // namespace refhost::testing
