@@ -24,31 +24,33 @@ size_t depthOf(const Art& art) {
 
 void PluginArtUpdates::runPending() {
   Documents& documents = host_.documents();
-  // Deepest first; among equals, in the order they became dirty.
+  // Deepest first; among equals, in the order they became dirty (the negated moment they were
+  // queued).
   using Candidate = std::tuple<size_t, int64_t, ArtHandle>;
   std::priority_queue<Candidate> queue;
-  int64_t order = 0;
   std::vector<Art*> later;
   auto takePending = [&] {
     for (ArtHandle handle : documents.takePendingUpdates()) {
       Art* art = documents.findArt(handle);
       // Plug-in art in a pattern or a dictionary entry is nobody's to show.
       if (art == nullptr || documents.documentOf(*art) == nullptr) continue;
-      queue.emplace(depthOf(*art), --order, handle);
+      queue.emplace(depthOf(*art), -++moment_, handle);
     }
   };
   takePending();
   while (!queue.empty()) {
-    const ArtHandle handle = std::get<2>(queue.top());
+    const auto [depth, queuedAt, handle] = queue.top();
     queue.pop();
     Art* art = documents.findArt(handle);
     if (art != nullptr && art->type == ArtType::PluginArt && art->dirty &&
         documents.documentOf(*art) != nullptr) {
-      if (updated_.contains(handle)) {
-        later.push_back(art);
-      } else {
+      const auto updated = updated_.find(handle);
+      if (updated == updated_.end()) {
         update(*art);
+      } else if (-queuedAt > updated->second) {
+        later.push_back(art);
       }
+      // Otherwise it was queued again before its update, which saw that change.
     }
     takePending();
   }
@@ -67,13 +69,13 @@ HostErr PluginArtUpdates::updateNow(Art& pluginArt) {
 void PluginArtUpdates::validated(Art& pluginArt) {
   host_.documents().setDirty(pluginArt, false);
   host_.documents().setUpdateFailed(pluginArt, false);
-  updated_.insert(pluginArt.handle);
+  updated_[pluginArt.handle] = ++moment_;
 }
 
 void PluginArtUpdates::update(Art& pluginArt) {
   Documents& documents = host_.documents();
   const ArtHandle handle = pluginArt.handle;
-  updated_.insert(handle);
+  updated_[handle] = ++moment_;
   documents.beginRebuilding(pluginArt);
   const HostErr reply = sendPluginArtUpdate(host_, pluginArt);
   documents.endRebuilding();

@@ -3,7 +3,7 @@
 // object that holds an updated one hears of it ("AI Change Operation Code", 'PLUG').
 #pragma once
 
-#include <unordered_set>
+#include <unordered_map>
 
 #include "host_types.h"
 
@@ -31,7 +31,10 @@ class PluginArtUpdates {
   void update(Art& pluginArt);
 
   Host& host_;
-  std::unordered_set<ArtHandle> updated_;  // in this operation
+  // Art updated in this operation, with the moment of its update: only a change queued after
+  // that moment waits for the next operation.
+  std::unordered_map<ArtHandle, int64_t> updated_;
+  int64_t moment_ = 0;  // counts queuings and updates
 };
 
 }  // namespace refhost

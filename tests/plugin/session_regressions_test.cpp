@@ -44,5 +44,20 @@ TEST_F(SessionRegressionsTest, AnUngroupedLiveCopyKeepsItsInitialState) {
   }
 }
 
+// An update that failed is asked for again only once its object changes again: not because a
+// sibling object inside it was updated in the same operation, before it.
+TEST_F(SessionRegressionsTest, AFailedUpdateWaitsForTheNextChangeOfItsObject) {
+  run("ellipse 85 79 5 5 fill pattern:Stripes as painted");
+  Art& lc = makeLiveCopy("striped");
+  run("group lc/edit/0 painted as both; sibling both as sib");
+  ASSERT_EQ(alerts().size(), 2u) << "a pattern painted with a pattern, refused twice";
+  ASSERT_TRUE(lc.dirty);
+  host().dialogs().clearShown();
+  const Art* waiting = lc.resultArt->firstChild;
+  run("select none; select striped");
+  EXPECT_TRUE(alerts().empty());
+  EXPECT_EQ(lc.resultArt->firstChild, waiting) << "no update ran";
+}
+
 }  // namespace
 }  // namespace refhost::testing
