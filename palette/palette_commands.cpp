@@ -1,6 +1,7 @@
 #include "palette/palette_commands.h"
 
 #include <cstring>
+#include <utility>
 
 #include "ai_menu.h"
 #include "art/document_context.h"
@@ -35,25 +36,34 @@ bool liveCopySelected() {
   return gGlobals->currentColor.kind == HOST_COLOR_PATTERN;
 }
 
+// The live copy whose thumbnail was clicked. Its timer acts on it only while it is still the
+// one selected: the user may have released or deleted it, or chosen another, meanwhile.
+ArtHandle clickedLiveCopy = 0;
+
+bool clickedLiveCopyStillSelected() {
+  return liveCopyStillSelected(std::exchange(clickedLiveCopy, 0));
+}
+
 // A single click, once the timer has run out; what the operations answer is not shown.
 void HOST_API initialClickRanOut(ItemRef, TimerRef) {
-  if (gGlobals->selectedLiveCopy != 0) revertToInitialState();
+  if (clickedLiveCopyStillSelected()) revertToInitialState();
 }
 void HOST_API currentClickRanOut(ItemRef, TimerRef) {
-  if (gGlobals->selectedLiveCopy != 0) resetInitialState();
+  if (clickedLiveCopyStillSelected()) resetInitialState();
 }
 // A double click: the second press came before the timer ran out.
 void HOST_API initialClickDoubled(ItemRef, TimerRef, uint32_t) {
-  if (gGlobals->selectedLiveCopy != 0) revertSwatchAndDeleteCopy();
+  if (clickedLiveCopyStillSelected()) revertSwatchAndDeleteCopy();
 }
 void HOST_API currentClickDoubled(ItemRef, TimerRef, uint32_t) {
-  if (gGlobals->selectedLiveCopy != 0) deleteLiveCopy();
+  if (clickedLiveCopyStillSelected()) deleteLiveCopy();
 }
 
 void clickThumbnail(ItemRef item, const char* undoName, AdmItemTimerProc ranOut,
                     AdmItemTimerAbortProc doubled) {
   if (liveCopySelected()) {
     setUndoRedoText(undoName);
+    clickedLiveCopy = gGlobals->selectedLiveCopy;
     TimerRef timer = 0;
     suite::admItem->createTimer(item, kDoubleClickMilliseconds, ADM_ACTION_BUTTON_DOWN, ranOut,
                                 doubled, &timer);

@@ -181,7 +181,20 @@ void releaseStaleInsertionPoint() {
   }
 }
 
+void classifyCurrentSelection(PaletteState& state) {
+  SelectionSummary summary;
+  summarizeSelection(&summary);
+  gGlobals->hasSiblingArt = false;
+  classifySelection(summary, state);
+}
+
 }  // namespace
+
+bool liveCopyStillSelected(ArtHandle liveCopy) {
+  PaletteState state;
+  classifyCurrentSelection(state);
+  return liveCopy != 0 && hasCurrentColor() && gGlobals->selectedLiveCopy == liveCopy;
+}
 
 void setLinkTip(ItemRef linkButton) {
   const bool swatch = gGlobals->selectionKind == kPatternSwatch;
@@ -197,11 +210,8 @@ void setLinkTip(ItemRef linkButton) {
 }
 
 void refreshPaletteState() {
-  SelectionSummary summary;
-  summarizeSelection(&summary);
   PaletteState state;
-  gGlobals->hasSiblingArt = false;
-  classifySelection(summary, state);
+  classifyCurrentSelection(state);
 
   updateKindIndicator();
   redraw(paletteItem(kSelectionNameItem));

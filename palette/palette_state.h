@@ -10,6 +10,11 @@ namespace morvellan {
 // read keeps its previous value.
 void refreshPaletteState();
 
+// Classifies the selection again into the globals record, as work that outlives the click that
+// asked for it must (a thumbnail's timer): answers whether that live copy is still the one
+// selected. By then it may have been released, deleted, or another one chosen.
+bool liveCopyStillSelected(ArtHandle liveCopy);
+
 // The link button's tooltip, from Globals isLinked and selectionKind.
 void setLinkTip(ItemRef linkButton);
 

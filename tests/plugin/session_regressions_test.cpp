@@ -1,6 +1,8 @@
 // Faults that random user sessions found, each as the shortest road to it that a person takes.
 #include <gtest/gtest.h>
 
+#include "host/ui/palette_actions.h"
+#include "palette/palette_layout.h"
 #include "plugin_group_fixture.h"
 
 namespace refhost::testing {
@@ -57,6 +59,34 @@ TEST_F(SessionRegressionsTest, AFailedUpdateWaitsForTheNextChangeOfItsObject) {
   run("select none; select striped");
   EXPECT_TRUE(alerts().empty());
   EXPECT_EQ(lc.resultArt->firstChild, waiting) << "no update ran";
+}
+
+// A click on a thumbnail acts once the time for a double click has passed, on the live copy it
+// was made for, and only while that one is still selected.
+TEST_F(SessionRegressionsTest, AThumbnailClickActsOnlyOnTheLiveCopyStillSelected) {
+  const struct {
+    const char* name;
+    const char* meanwhile;  // within the time for a double click
+  } cases[] = {
+      {"released", "menu Object/Morvellan/Release"},
+      {"deleted", "delete lc"},
+      {"another live copy chosen", "select other"},
+  };
+  for (const auto& c : cases) {
+    for (const int32_t thumbnail :
+         {morvellan::kInitialThumbnailItem, morvellan::kCurrentThumbnailItem}) {
+      SCOPED_TRACE(std::string(c.name) + ", thumbnail " + std::to_string(thumbnail));
+      run(std::string("close;") + kSwatchesAndSymbols);
+      makeLiveCopy("dotted", "other");
+      makeLiveCopy("striped");
+      run("ellipse 200 150 3 3 fill #00a000 stroke none; select lc");
+      clickItem(host(), palette(), thumbnail);
+      run(std::string("wait 100;") + c.meanwhile);
+      const std::string before = dump();
+      run("wait 200");
+      EXPECT_EQ(dump(), before);
+    }
+  }
 }
 
 }  // namespace
