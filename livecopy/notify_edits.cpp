@@ -10,6 +10,7 @@
 #include "livecopy/live_copy_record.h"
 #include "livecopy/markers.h"
 #include "livecopy/record_keys.h"
+#include "livecopy/update_live_copy.h"
 #include "plugin/error_report.h"
 #include "plugin/globals.h"
 #include "plugin/suite_table.h"
@@ -83,9 +84,7 @@ HostErr moveOutOwnSymbol(ArtHandle art) {
   return HOST_REPLY_VALID;
 }
 
-}  // namespace
-
-HostErr handleNotifyEdits(PluginGroupMessage* message) {
+HostErr answerNotifyEdits(PluginGroupMessage* message) {
   Globals& g = *gGlobals;
   const ArtHandle art = message->art;
   g.selectedLiveCopy = art;
@@ -129,6 +128,19 @@ HostErr handleNotifyEdits(PluginGroupMessage* message) {
 
   if (codeIs(message, PLUGIN_GROUP_CODE_DELETE)) dropInitialState(message);
   return HOST_NO_ERR;
+}
+
+}  // namespace
+
+HostErr handleNotifyEdits(PluginGroupMessage* message) {
+  const HostErr reply = answerNotifyEdits(message);
+  // After a failure, what had to leave the live copy may still be inside: its update must not
+  // write that into the swatch, or make a symbol hold itself.
+  if (reply != HOST_NO_ERR && reply != HOST_REPLY_VALID && reply != HOST_REPLY_AFTER &&
+      isAfter(message)) {
+    holdBackUpdate(message->art);
+  }
+  return reply;
 }
 
 ArtHandle insertedArt(const PluginGroupMessage* message) {

@@ -175,6 +175,14 @@ HostErr updateLiveCopy(ArtHandle liveCopy) {
   return result;
 }
 
+void holdBackUpdate(ArtHandle liveCopy) {
+  HostBool dirty = 0;
+  // Clean art gets no update that would take the skip, so the skip would hit a later one.
+  if (suite::pluginGroup->isPluginArtDirty(liveCopy, &dirty) == HOST_NO_ERR && dirty != 0) {
+    gGlobals->skipUpdateArt = liveCopy;
+  }
+}
+
 HostErr deleteChildren(ArtHandle art) {
   while (true) {
     ArtHandle child = 0;

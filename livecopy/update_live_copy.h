@@ -16,6 +16,11 @@ HostErr handleUpdateMessage(PluginGroupMessage* message);
 // code and leaves the live copy dirty; what was done before stays.
 HostErr updateLiveCopy(ArtHandle liveCopy);
 
+// After a failed operation, which may have left the live copy half changed: its coming update
+// (the host's, at the end of the operation, if the live copy waits for one) leaves the result
+// art, and the swatch or symbol, as they were.
+void holdBackUpdate(ArtHandle liveCopy);
+
 // Deletes the children of art, first to last.
 HostErr deleteChildren(ArtHandle art);
 // Duplicates each child of source, first to last, with the placement relative to target. Inside

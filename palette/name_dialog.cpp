@@ -59,6 +59,8 @@ void HOST_API chooseNew(ItemRef item, AdmNotifierRef notifier) {
 
 void askName(PluginRef plugin, const char* dialogName, const NamingRecord* record) {
   gGlobals->nameDialogResult = kNameRefused;
+  // Without the plug-in's reference there is no dialog resource to bring up.
+  if (plugin == 0) return;
   int32_t itemHit = 0;
   do {
     itemHit = 0;

@@ -12,6 +12,7 @@
 #include "livecopy/live_copy_command.h"
 #include "livecopy/record_keys.h"
 #include "livecopy/relink.h"
+#include "livecopy/update_live_copy.h"
 #include "palette/palette_items.h"
 #include "palette/palette_layout.h"
 #include "palette/palette_state.h"
@@ -36,6 +37,17 @@ bool liveCopySelected() {
   return gGlobals->currentColor.kind == HOST_COLOR_PATTERN;
 }
 
+// The press that made a double click is no first click of another: set by the timer's abort
+// procedure, which runs before the press's own notification.
+bool secondPressOfDoubleClick = false;
+
+// A failed state operation is reported, and what it left half done stays out of the swatch.
+void reportFailure(HostErr result) {
+  if (result == HOST_NO_ERR) return;
+  holdBackUpdate(gGlobals->selectedLiveCopy);
+  reportPaletteError(gGlobals->paletteDialog, result);
+}
+
 // The live copy whose thumbnail was clicked. Its timer acts on it only while it is still the
 // one selected: the user may have released or deleted it, or chosen another, meanwhile.
 ArtHandle clickedLiveCopy = 0;
@@ -44,24 +56,26 @@ bool clickedLiveCopyStillSelected() {
   return liveCopyStillSelected(std::exchange(clickedLiveCopy, 0));
 }
 
-// A single click, once the timer has run out; what the operations answer is not shown.
+// A single click, once the timer has run out.
 void HOST_API initialClickRanOut(ItemRef, TimerRef) {
-  if (clickedLiveCopyStillSelected()) revertToInitialState();
+  if (clickedLiveCopyStillSelected()) reportFailure(revertToInitialState());
 }
 void HOST_API currentClickRanOut(ItemRef, TimerRef) {
-  if (clickedLiveCopyStillSelected()) resetInitialState();
+  if (clickedLiveCopyStillSelected()) reportFailure(resetInitialState());
 }
 // A double click: the second press came before the timer ran out.
 void HOST_API initialClickDoubled(ItemRef, TimerRef, uint32_t) {
-  if (clickedLiveCopyStillSelected()) revertSwatchAndDeleteCopy();
+  secondPressOfDoubleClick = true;
+  if (clickedLiveCopyStillSelected()) reportFailure(revertSwatchAndDeleteCopy());
 }
 void HOST_API currentClickDoubled(ItemRef, TimerRef, uint32_t) {
-  if (clickedLiveCopyStillSelected()) deleteLiveCopy();
+  secondPressOfDoubleClick = true;
+  if (clickedLiveCopyStillSelected()) reportFailure(deleteLiveCopy());
 }
 
 void clickThumbnail(ItemRef item, const char* undoName, AdmItemTimerProc ranOut,
                     AdmItemTimerAbortProc doubled) {
-  if (liveCopySelected()) {
+  if (!std::exchange(secondPressOfDoubleClick, false) && liveCopySelected()) {
     setUndoRedoText(undoName);
     clickedLiveCopy = gGlobals->selectedLiveCopy;
     TimerRef timer = 0;
@@ -133,6 +147,11 @@ void HOST_API clickBoundingBoxButton(ItemRef item, AdmNotifierRef notifier) {
 void HOST_API clickMakeButton(ItemRef item, AdmNotifierRef notifier) {
   if (!userChanged(notifier)) return;
   const PluginRef plugin = pluginOfItem(item);
+  if (plugin == 0) {
+    // Without the plug-in's reference there is no message record to run Make with.
+    clearModifierFlags();
+    return;
+  }
   // Make runs as the menu command does, with a message record of the plug-in's own; Alt, as
   // the tracking recorded it, is still held while it runs.
   MenuMessage message{};

@@ -117,7 +117,8 @@ void textFromCode(HostErr code, unsigned char* text) {
 
 void reportError(PluginRef plugin, HostErr code) {
   if (isSilent(code)) return;
-  if (suite::admBasic == nullptr || suite::admDialog == nullptr) return;
+  // Without its plug-in reference there is no string list to read the message from.
+  if (suite::admBasic == nullptr || suite::admDialog == nullptr || plugin == 0) return;
   ErrorDialogRecord record{};
   if (!lookUpMessage(plugin, code, record.message)) return;
   formatCode(code, record.codeText);

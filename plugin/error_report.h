@@ -7,8 +7,9 @@
 
 namespace morvellan {
 
-// Shows the error dialog for code, unless the code is silent (0, 1, 'STOP', 'RFSE') or the
-// dialog suites are not acquired. The plug-in reference owns the string list and the dialog.
+// Shows the error dialog for code, unless the code is silent (0, 1, 'STOP', 'RFSE'), the
+// dialog suites are not acquired or the plug-in reference is null. The plug-in reference owns the
+// string list and the dialog.
 void reportError(PluginRef plugin, HostErr code);
 // reportError with the message's own plug-in reference.
 void reportMessageError(HostMessage* message, HostErr code);

@@ -100,7 +100,7 @@ struct Art {
   PluginClassHandle pluginClass = 0;  // plug-in art only
   std::vector<uint8_t> pluginData;    // plug-in art only: its owner's private bytes
   bool dirty = false;                 // plug-in art only: its result art waits for an update
-  bool updateFailed = false;          // plug-in art only: its last update failed
+  bool updateFailed = false;          // plug-in art only: its last update left it dirty
 
   PatternHandle symbol = 0;             // symbol instances only
   HostMatrix matrix{1, 0, 0, 1, 0, 0};  // symbol instances only: definition to page

@@ -84,7 +84,8 @@ void PluginArtUpdates::update(Art& pluginArt) {
   if (updated == nullptr) return;
   // Its result art may be half built: it waits for the next edit, dirty.
   if (reply != HOST_NO_ERR) documents.setDirty(*updated, true);
-  documents.setUpdateFailed(*updated, reply != HOST_NO_ERR);
+  // An owner may also decline to rebuild, answering without marking the object clean.
+  documents.setUpdateFailed(*updated, updated->dirty);
   Art* outer = pluginArtHolding(*updated);
   if (outer == nullptr) return;
   const EditNotice changed{PLUGIN_GROUP_TIME_AFTER, PLUGIN_GROUP_CODE_CHANGE,

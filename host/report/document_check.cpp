@@ -153,7 +153,7 @@ class DocumentCheck {
         problem(art, "names a plug-in class the host does not have");
       }
       if (updates_ == Updates::Settled && place == Place::Layer && art.dirty && !art.updateFailed) {
-        problem(art, "is dirty, though no update of it failed");
+        problem(art, "is dirty, though its last update did not leave it so");
       }
     }
   }

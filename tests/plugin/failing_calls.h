@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/core/call_site.h"
+#include "host_errors.h"
 
 namespace refhost::testing {
 
@@ -20,6 +21,17 @@ inline bool canFail(const CallSite& site) {
   return site.kind != CallSite::Kind::Pure &&
          std::find(std::begin(kGivingBack), std::end(kGivingBack), site.function) ==
              std::end(kGivingBack);
+}
+
+// What a call answers when the host cannot do it: a suite that is not there for an acquisition,
+// 'PARM' for reading a dictionary entry (what an entry that is gone or of another type answers),
+// and running out of memory for everything else.
+inline HostErr failureOf(const CallSite& site) {
+  if (site.function == "acquireSuite") return HOST_ERR_SUITE_NOT_FOUND;
+  if (site.suite == "AI Dictionary Suite" && site.function.starts_with("get")) {
+    return HOST_ERR_BAD_PARAMETER;
+  }
+  return HOST_ERR_OUT_OF_MEMORY;
 }
 
 // The n-th call of a suite function, counted from the start of what a command did.
