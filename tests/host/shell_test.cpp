@@ -200,6 +200,16 @@ TEST_F(ShellSessionTest, ConfinedFilesStayBelowTheCurrentFolder) {
   std::filesystem::remove_all(folder);
 }
 
+TEST_F(ShellSessionTest, NamesThatAreNotUtf8AreListed) {
+  ASSERT_TRUE(run("new; rect 0 0 10 10 as a; pattern \xff\xfe from a")) << err_.str();
+  output();
+  EXPECT_TRUE(run("swatches; patterns")) << err_.str();
+  const std::string listed = output();
+  EXPECT_NE(listed.find("\xef\xbf\xbd\xef\xbf\xbd"), std::string::npos)
+      << "the swatch's colour names its pattern with replacement characters: " << listed;
+  EXPECT_NE(listed.find("\"\xff\xfe\""), std::string::npos) << "the pattern keeps its bytes";
+}
+
 TEST_F(ShellSessionTest, KeepGoingRunsTheRestAndStillFails) {
   std::istringstream script("new\nfrobnicate\nrect 0 0 1 1 as late\n");
   EXPECT_FALSE(shell_.runScript(script, "s", true));

@@ -53,8 +53,11 @@ void listPatterns(Shell& shell, bool symbols) {
 void listSwatches(Shell& shell) {
   Documents& documents = shell.host().documents();
   for (const auto& swatch : shell.currentDocument().swatches) {
+    // Names are bytes, not always UTF-8: what JSON cannot hold shows as U+FFFD.
     shell.out() << "\"" << documents.swatchName(*swatch) << "\" "
-                << colorJson(documents, swatch->color).dump() << "\n";
+                << colorJson(documents, swatch->color)
+                       .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+                << "\n";
   }
 }
 
