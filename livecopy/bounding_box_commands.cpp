@@ -60,7 +60,14 @@ HostErr makeBoundingBox(PluginRef plugin, ArtHandle liveCopy) {
   }
   HostErr result = deselectCurrentLayer();
   if (result == HOST_NO_ERR) result = setArtAttribute(box, ART_FULLY_SELECTED, ART_FULLY_SELECTED);
-  if (result == HOST_NO_ERR) result = updateLiveCopy(liveCopy);
+  // The host updates it at once and counts that as its update in this operation, so that a
+  // failing update is neither tried nor reported a second time at the operation's end; the
+  // update reports its own failures. Art the host cannot update for the plug-in (its class is
+  // not one of a running plug-in's) is updated here.
+  if (result == HOST_NO_ERR) {
+    result = suite::pluginGroup->updatePluginArt(liveCopy);
+    if (result == HOST_ERR_BAD_PARAMETER) result = updateLiveCopy(liveCopy);
+  }
   return reported(plugin, result);
 }
 

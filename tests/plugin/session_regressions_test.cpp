@@ -61,6 +61,18 @@ TEST_F(SessionRegressionsTest, AFailedUpdateWaitsForTheNextChangeOfItsObject) {
   EXPECT_EQ(lc.resultArt->firstChild, waiting) << "no update ran";
 }
 
+// Make Bounding Box updates the live copy at once, and that is its update in the operation: a
+// failing update shows its alert once.
+TEST_F(SessionRegressionsTest, MakeBoundingBoxReportsAFailingUpdateOnce) {
+  Art& lc = makeLiveCopy("dotted");
+  run("arrange dotted into-bottom lc/edit; select lc");
+  ASSERT_EQ(alerts().size(), 1u) << "a pattern painted with a pattern";
+  host().dialogs().clearShown();
+  clickItem(host(), palette(), morvellan::kBoundingBoxItem);
+  EXPECT_EQ(alerts().size(), 1u);
+  EXPECT_TRUE(lc.dirty);
+}
+
 // A click on a thumbnail acts once the time for a double click has passed, on the live copy it
 // was made for, and only while that one is still selected.
 TEST_F(SessionRegressionsTest, AThumbnailClickActsOnlyOnTheLiveCopyStillSelected) {
