@@ -73,4 +73,24 @@ void readSwatchEntry(DictionaryRef dictionary, const char* key, HostColor* color
   color->kind = HOST_COLOR_PATTERN;
 }
 
+SelectionMirrorKeeper::SelectionMirrorKeeper()
+    : sourceColor_(gGlobals->sourceColor),
+      currentColor_(gGlobals->currentColor),
+      selectedLiveCopy_(gGlobals->selectedLiveCopy),
+      selectionKind_(gGlobals->selectionKind),
+      isLinked_(gGlobals->isLinked),
+      showClipped_(gGlobals->showClipped),
+      hasSiblingArt_(gGlobals->hasSiblingArt) {}
+
+SelectionMirrorKeeper::~SelectionMirrorKeeper() {
+  Globals& g = *gGlobals;
+  g.sourceColor = sourceColor_;
+  g.currentColor = currentColor_;
+  g.selectedLiveCopy = selectedLiveCopy_;
+  g.selectionKind = selectionKind_;
+  g.isLinked = isLinked_;
+  g.showClipped = showClipped_;
+  g.hasSiblingArt = hasSiblingArt_;
+}
+
 }  // namespace morvellan

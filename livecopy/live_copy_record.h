@@ -31,4 +31,25 @@ int32_t readSourceKind(DictionaryRef dictionary);
 // as it was, when the dictionary is null or the entry is missing or unreadable.
 void readSwatchEntry(DictionaryRef dictionary, const char* key, HostColor* color);
 
+// Between messages the globals record holds the selection as the palette's state update
+// classified it, which Make, the menus and the palette's commands work from. A message about one
+// live copy (its update, its notify-edits) loads that live copy's record into the same fields for
+// its own use; a keeper gives the classification back when the message is done.
+class SelectionMirrorKeeper {
+ public:
+  SelectionMirrorKeeper();
+  ~SelectionMirrorKeeper();
+  SelectionMirrorKeeper(const SelectionMirrorKeeper&) = delete;
+  SelectionMirrorKeeper& operator=(const SelectionMirrorKeeper&) = delete;
+
+ private:
+  HostColor sourceColor_;
+  HostColor currentColor_;
+  ArtHandle selectedLiveCopy_;
+  int32_t selectionKind_;
+  HostBool isLinked_;
+  HostBool showClipped_;
+  HostBool hasSiblingArt_;
+};
+
 }  // namespace morvellan

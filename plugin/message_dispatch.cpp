@@ -1,6 +1,7 @@
 #include "plugin/message_dispatch.h"
 
 #include "ai_plugin_group.h"
+#include "livecopy/live_copy_record.h"
 #include "livecopy/notify_edits.h"
 #include "livecopy/update_live_copy.h"
 #include "plugin/host_codes.h"
@@ -23,6 +24,8 @@ HostErr dispatchMessage(const BasicSuite* basic, const char* caller, const char*
     }
   }
   if (basic->isEqual(caller, CALLER_PLUGIN_GROUP)) {
+    // Messages about one live copy leave the selection's classification as they found it.
+    const SelectionMirrorKeeper keeper;
     if (basic->isEqual(selector, SELECTOR_UPDATE)) {
       return handleUpdateMessage(static_cast<PluginGroupMessage*>(message));
     }

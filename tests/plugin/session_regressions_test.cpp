@@ -73,6 +73,20 @@ TEST_F(SessionRegressionsTest, MakeBoundingBoxReportsAFailingUpdateOnce) {
   EXPECT_TRUE(lc.dirty);
 }
 
+// An update of a live copy loads its record for its own use; Make still works from the
+// selection the palette classified, however the live copies changed meanwhile.
+TEST_F(SessionRegressionsTest, MakeWorksFromTheSelectionAfterALiveCopyWasUpdated) {
+  makeLiveCopy("starred");
+  run("select dotted; move lc/edit/0 1 1");
+  run("menu Object/Morvellan/Make; label made @top");
+  const DictionaryValue* current = object("made").dictionary->find("QuorvantaCrSw");
+  ASSERT_NE(current, nullptr);
+  const Pattern* source =
+      host().documents().findPattern(std::get<PatternReference>(*current).pattern);
+  ASSERT_NE(source, nullptr);
+  EXPECT_EQ(source->name, "Dots");
+}
+
 // A click on a thumbnail acts once the time for a double click has passed, on the live copy it
 // was made for, and only while that one is still selected.
 TEST_F(SessionRegressionsTest, AThumbnailClickActsOnlyOnTheLiveCopyStillSelected) {
