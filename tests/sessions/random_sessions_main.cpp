@@ -3,6 +3,9 @@
 // failure is shrunk to the fewest actions that still fail the same way and printed as a script.
 //
 //   random-sessions [--seed S] [--sessions K] [--actions N] [--plugins DIR] [--repro FILE]
+//                   [--survey]
+//
+// --survey reports every failing session in one line and goes on, without shrinking.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -105,11 +108,16 @@ struct Arguments {
   size_t actions = 500;
   std::filesystem::path plugins = MORVELLAN_PLUGIN_DIR;
   std::filesystem::path repro;
+  bool survey = false;  // report each failing session and go on, without shrinking
 };
 
 bool parse(int argc, char** argv, Arguments& arguments) {
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
+    if (option == "--survey") {
+      arguments.survey = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     const std::string value = argv[++i];
     if (option == "--seed") {
@@ -136,7 +144,7 @@ int main(int argc, char** argv) {
   try {
     if (!parse(argc, argv, arguments)) {
       std::cerr << "usage: random-sessions [--seed S] [--sessions K] [--actions N] "
-                   "[--plugins DIR] [--repro FILE]\n";
+                   "[--plugins DIR] [--repro FILE] [--survey]\n";
       return 2;
     }
   } catch (const std::exception&) {
@@ -154,6 +162,7 @@ int main(int argc, char** argv) {
 
   const auto started = std::chrono::steady_clock::now();
   uint64_t performed = 0;
+  uint64_t failed = 0;
   for (uint64_t n = 0; n < arguments.sessions; ++n) {
     const uint64_t seed = arguments.seed + n;
     std::filesystem::remove(log);
@@ -168,6 +177,13 @@ int main(int argc, char** argv) {
     const std::vector<Action> actions = readActions(log);
     performed += actions.size();
     if (!failure) continue;
+    if (arguments.survey) {
+      ++failed;
+      std::cout << "seed " << seed << ": action " << failure->action << ": '"
+                << failure->violation.invariant
+                << "': " << failure->violation.message.substr(0, 300) << "\n";
+      continue;
+    }
 
     std::cout << "seed " << seed << ": action " << failure->action << " broke the invariant '"
               << failure->violation.invariant << "': " << failure->violation.message << "\n"
@@ -194,7 +210,7 @@ int main(int argc, char** argv) {
   std::cout << arguments.sessions << " sessions, seeds " << arguments.seed << " to "
             << arguments.seed + arguments.sessions - 1 << ", " << performed << " actions in "
             << seconds << " s: " << static_cast<uint64_t>(performed / seconds)
-            << " actions a second, no invariant broken\n";
+            << " actions a second, " << failed << " sessions failed\n";
   std::filesystem::remove_all(scratch);
-  return 0;
+  return failed == 0 ? 0 : 1;
 }

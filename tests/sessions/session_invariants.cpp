@@ -30,8 +30,8 @@ constexpr int32_t kSymbolSource = 3;
 
 class LiveCopyCheck {
  public:
-  LiveCopyCheck(Host& host, Document& document, const Json& dump)
-      : documents_(host.documents()), document_(document), dump_(dump) {}
+  LiveCopyCheck(Host& host, Document& document, const Json& dump, const StaleResultExcuse& excused)
+      : documents_(host.documents()), document_(document), dump_(dump), excused_(excused) {}
 
   std::optional<Violation> run(Host& host) {
     for (Art* liveCopy : liveCopiesIn(host, document_)) {
@@ -126,7 +126,7 @@ class LiveCopyCheck {
       shown.erase(shown.begin());
     }
     const Json edited = asContent(dumped->value("edit art", Json::array()));
-    if (asContent(shown) != edited) {
+    if (asContent(shown) != edited && !excused_(liveCopy)) {
       return wrong("its result art does not show its edit art:\nedit art " + edited.dump() +
                    "\nresult " + asContent(shown).dump());
     }
@@ -148,6 +148,7 @@ class LiveCopyCheck {
   Documents& documents_;
   Document& document_;
   const Json& dump_;
+  const StaleResultExcuse& excused_;
   std::string name_;
   std::map<PatternHandle, std::string> initialOwners_;
 };
@@ -183,8 +184,9 @@ std::optional<Violation> checkHostState(Host& host) {
   return std::nullopt;
 }
 
-std::optional<Violation> checkLiveCopies(Host& host, Document& document, const Json& dump) {
-  return LiveCopyCheck(host, document, dump).run(host);
+std::optional<Violation> checkLiveCopies(Host& host, Document& document, const Json& dump,
+                                         const StaleResultExcuse& excused) {
+  return LiveCopyCheck(host, document, dump, excused).run(host);
 }
 
 }  // namespace refhost::sessions

@@ -3,12 +3,14 @@
 // copy's record consistent with its document and its result art.
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 namespace refhost {
 class Host;
+struct Art;
 struct Document;
 }  // namespace refhost
 
@@ -26,11 +28,15 @@ struct Violation {
 // globals.
 std::optional<Violation> checkHostState(Host& host);
 
+// Whether a live copy whose result art does not show its edit art may be so.
+using StaleResultExcuse = std::function<bool(const Art& liveCopy)>;
+
 // Every live copy in the document's layers carries a whole record: a source kind, the link,
 // current and initial states of that kind that exist in the document (the initial state private
 // and its live copy's alone); once updated, the update's findings, and result art that shows the
-// edit art.
+// edit art (unless excused).
 std::optional<Violation> checkLiveCopies(Host& host, Document& document,
-                                         const nlohmann::ordered_json& dump);
+                                         const nlohmann::ordered_json& dump,
+                                         const StaleResultExcuse& excused);
 
 }  // namespace refhost::sessions

@@ -22,6 +22,17 @@ std::string firstDifference(const Json& before, const Json& after) {
   return text;
 }
 
+// The alerts of the plug-in's moving objects out of a live copy again.
+bool isMoveOutAlert(const std::string& text) {
+  return text == "The object you are trying to insert cannot be used in Morvellan." ||
+         text == "A symbol definition cannot contain instance(s) of the same symbol." ||
+         text == "The selected objects cannot be used inside Morvellan.";
+}
+
+ArtHandle resultGroupOf(const Art& liveCopy) {
+  return liveCopy.resultArt->firstChild != nullptr ? liveCopy.resultArt->firstChild->handle : 0;
+}
+
 bool holdsDirtyArt(Host& host, Document& document) {
   bool dirty = false;
   host.documents().forEachInDocument(
@@ -53,12 +64,13 @@ std::string SessionRun::expand(const std::string& line) const {
 }
 
 // One command. A refused command must leave the document as it was; no command shows more
-// than one alert, except that each time the name dialog asks again it says why.
+// than one alert, except that each time the name dialog asks again it says why, and that each
+// live copy of the document may report its own failing update.
 std::optional<Violation> SessionRun::runLine(const std::string& line) {
   std::istringstream commands(Shell::splitCommands(expand(line)));
   for (std::string command; std::getline(commands, command);) {
     Document* document = host_->documents().current();
-    const Json before = document != nullptr ? dumpDocument(*host_, *document) : Json();
+    const Json before = shown_;
     const size_t shown = host_->dialogs().shown().size();
     err_.str("");
     bool ok = false;
@@ -73,14 +85,23 @@ std::optional<Violation> SessionRun::runLine(const std::string& line) {
     for (size_t i = shown; i < all.size(); ++i) {
       (all[i].kind == ShownDialog::Kind::Alert ? alerts : dialogs) += 1;
     }
-    if (alerts > std::max<size_t>(1, dialogs)) {
+    // Each live copy may report its own failing update.
+    const size_t liveCopies = host_->documents().current() != nullptr
+                                  ? liveCopiesIn(*host_, *host_->documents().current()).size()
+                                  : 0;
+    for (size_t i = shown; i < all.size(); ++i) {
+      if (all[i].kind == ShownDialog::Kind::Alert && isMoveOutAlert(all[i].textOf(2))) {
+        movedOutWithAlert_ = true;
+      }
+    }
+    if (alerts > std::max<size_t>(1, dialogs) + (liveCopies > 1 ? liveCopies - 1 : 0)) {
       std::string texts;
       for (size_t i = shown; i < all.size(); ++i) texts += "\n  " + all[i].textOf(2);
       return Violation{"alerts",
                        "'" + command + "' showed " + std::to_string(alerts) + " alerts:" + texts};
     }
+    const Json& after = look();
     if (!ok && document != nullptr && host_->documents().current() == document) {
-      const Json after = dumpDocument(*host_, *document);
       if (after != before) {
         return Violation{"refused-command",
                          "'" + command + "' was refused (" + err_.str() +
@@ -89,6 +110,12 @@ std::optional<Violation> SessionRun::runLine(const std::string& line) {
     }
   }
   return std::nullopt;
+}
+
+const Json& SessionRun::look() {
+  Document* document = host_->documents().current();
+  shown_ = document != nullptr ? dumpDocument(*host_, *document) : Json();
+  return shown_;
 }
 
 std::optional<Failure> SessionRun::begin() {
@@ -101,13 +128,19 @@ std::optional<Failure> SessionRun::begin() {
       }
     }
   }
+  look();
   if (auto violation = checkAll()) return Failure{-1, *violation};
   return std::nullopt;
 }
 
 std::optional<Failure> SessionRun::perform(const Action& action, long number) {
+  movedOutWithAlert_ = false;
+  resultGroupsBefore_.clear();
   if (Document* document = host_->documents().current()) {
-    writers_.before(*host_, *document, dumpDocument(*host_, *document));
+    writers_.before(*host_, *document, shown_);
+    for (const Art* liveCopy : liveCopiesIn(*host_, *document)) {
+      resultGroupsBefore_[liveCopy->handle] = resultGroupOf(*liveCopy);
+    }
   }
   std::optional<Violation> violation;
   switch (action.kind) {
@@ -123,7 +156,7 @@ std::optional<Failure> SessionRun::perform(const Action& action, long number) {
   }
   if (!violation) {
     if (Document* document = host_->documents().current()) {
-      writers_.after(*host_, *document, dumpDocument(*host_, *document), action.kind);
+      writers_.after(*host_, *document, shown_, action.kind);
     }
     violation = checkAll();
   }
@@ -142,13 +175,22 @@ std::optional<Violation> SessionRun::runAction(const Action& action) {
 std::optional<Violation> SessionRun::runUndoRedo(const Action& action) {
   Document* document = host_->documents().current();
   if (document == nullptr || action.lines.size() != 2) return runAction(action);
-  const Json before = dumpDocument(*host_, *document);
-  if (!shell_->runLine(action.lines[0])) return std::nullopt;  // nothing to undo here
+  const Json before = shown_;
+  const bool undone = shell_->runLine(action.lines[0]);
+  look();
+  if (!undone) {
+    // Nothing to undo here.
+    if (shown_ != before) {
+      return Violation{"refused-command",
+                       "a refused undo changed the document: " + firstDifference(before, shown_)};
+    }
+    return std::nullopt;
+  }
   if (!shell_->runLine(action.lines[1])) {
     return Violation{"undo-redo", "redo was refused right after undo: " + err_.str()};
   }
   out_.str("");
-  const Json after = dumpDocument(*host_, *document);
+  const Json& after = look();
   if (after != before) {
     return Violation{"undo-redo",
                      "undo then redo changed the document: " + firstDifference(before, after)};
@@ -163,18 +205,19 @@ std::optional<Violation> SessionRun::runUndoRedo(const Action& action) {
 std::optional<Violation> SessionRun::runReopen(const Action& action) {
   Document* document = host_->documents().current();
   if (document == nullptr || action.lines.size() != 3) return runAction(action);
-  const Json before = withoutRunNames(dumpDocument(*host_, *document));
+  const Json before = withoutRunNames(shown_);
   const bool dirty = holdsDirtyArt(*host_, *document);
   err_.str("");
   if (!shell_->runLine(expand(action.lines[0]))) {
     return Violation{"save-reopen", "the document was not saved: " + err_.str()};
   }
   if (auto violation = writers_.checkUpdateAgain(*host_, *document)) return violation;
+  look();
   if (auto violation = runLine(action.lines[1])) return violation;
   if (auto violation = runLine(action.lines[2])) return violation;
   Document* reopened = host_->documents().current();
   if (reopened == nullptr) return Violation{"save-reopen", "the saved document did not open"};
-  const Json after = withoutRunNames(dumpDocument(*host_, *reopened));
+  const Json after = withoutRunNames(shown_);
   if (!dirty && after != before) {
     return Violation{"save-reopen",
                      "the document read back differs: " + firstDifference(before, after)};
@@ -186,9 +229,21 @@ std::optional<Violation> SessionRun::checkAll() {
   if (auto violation = checkHostState(*host_)) return violation;
   Document* document = host_->documents().current();
   if (document == nullptr) return std::nullopt;
-  const Json dump = dumpDocument(*host_, *document);
-  if (auto violation = checkLiveCopies(*host_, *document, dump)) return violation;
-  return writers_.checkSymbols(*host_, *document, dump);
+  const auto excuse = [this](const Art& liveCopy) { return excused(liveCopy); };
+  if (auto violation = checkLiveCopies(*host_, *document, shown_, excuse)) return violation;
+  return writers_.checkSymbols(*host_, *document, shown_);
+}
+
+bool SessionRun::excused(const Art& liveCopy) {
+  const std::pair<ArtHandle, ArtHandle> shown{liveCopy.handle, resultGroupOf(liveCopy)};
+  if (staleByDesign_.contains(shown)) return true;
+  const auto before = resultGroupsBefore_.find(liveCopy.handle);
+  if (!movedOutWithAlert_ || before == resultGroupsBefore_.end() ||
+      before->second != shown.second) {
+    return false;
+  }
+  staleByDesign_.insert(shown);
+  return true;
 }
 
 std::optional<Failure> replay(const SessionOptions& options, const std::vector<Action>& actions) {

@@ -4,13 +4,16 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "definition_writers.h"
+#include "host_types.h"
 #include "session_action.h"
 #include "session_invariants.h"
 
@@ -51,14 +54,30 @@ class SessionRun {
   std::optional<Violation> runAction(const Action& action);
   std::optional<Violation> runUndoRedo(const Action& action);
   std::optional<Violation> runReopen(const Action& action);
+  // The invariants, on the document as shown_ has it.
   std::optional<Violation> checkAll();
+  // Dumps the current document into shown_: every command and check leaves it current, so that
+  // each state is dumped once.
+  const nlohmann::ordered_json& look();
   std::string expand(const std::string& line) const;
 
   SessionOptions options_;
   std::unique_ptr<Host> host_;
   std::ostringstream out_, err_;
   std::unique_ptr<Shell> shell_;
+  // Whether the live copy's result may not show its edit art: see staleByDesign_.
+  bool excused(const Art& liveCopy);
+
   DefinitionWriters writers_;
+  // The plug-in moves objects it may not hold out of a live copy once the operation that put
+  // them there is done, and declares the result art, which never saw them, still valid. When
+  // that operation also rearranged the edit art (grouping the objects with art inside it), the
+  // result shows the edit art as it was before, until the live copy's next update: such live
+  // copies with that result group.
+  std::set<std::pair<ArtHandle, ArtHandle>> staleByDesign_;
+  std::map<ArtHandle, ArtHandle> resultGroupsBefore_;  // of the live copies, before the action
+  bool movedOutWithAlert_ = false;                     // by the action
+  nlohmann::ordered_json shown_;
 };
 
 // Runs the actions in a fresh host until an invariant fails.
