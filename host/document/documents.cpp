@@ -40,7 +40,7 @@ Document& Documents::create(const std::string& name) {
   Document& created = *document;
   documents_.push_back(std::move(document));
   setCurrentLayer(addLayer(created, "Layer 1"));
-  current_ = &created;
+  makeCurrent(created);
   return created;
 }
 
@@ -60,7 +60,10 @@ void Documents::close(Document& document) {
   auto it = std::find_if(documents_.begin(), documents_.end(),
                          [&](const auto& entry) { return entry.get() == &document; });
   documents_.erase(it);
-  if (current_ == &document) current_ = documents_.empty() ? nullptr : documents_.back().get();
+  if (current_ == &document) {
+    current_ = documents_.empty() ? nullptr : documents_.back().get();
+    ++selectionVersion_;
+  }
 }
 
 Document& Documents::requireCurrent() const {

@@ -38,7 +38,11 @@ class Documents {
   // Closing a document ends its history.
   void close(Document& document);
   Document* current() const { return current_; }
-  void makeCurrent(Document& document) { current_ = &document; }
+  // Another current document is another selection for the plug-ins to hear of.
+  void makeCurrent(Document& document) {
+    if (current_ != &document) ++selectionVersion_;
+    current_ = &document;
+  }
   // The current document; 'PARM' when none is open.
   Document& requireCurrent() const;
   const std::vector<std::unique_ptr<Document>>& all() const { return documents_; }

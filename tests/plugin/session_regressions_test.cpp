@@ -1,6 +1,8 @@
 // Faults that random user sessions found, each as the shortest road to it that a person takes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "host/ui/palette_actions.h"
 #include "palette/palette_layout.h"
 #include "plugin_group_fixture.h"
@@ -85,6 +87,26 @@ TEST_F(SessionRegressionsTest, MakeWorksFromTheSelectionAfterALiveCopyWasUpdated
       host().documents().findPattern(std::get<PatternReference>(*current).pattern);
   ASSERT_NE(source, nullptr);
   EXPECT_EQ(source->name, "Dots");
+}
+
+// The palette shows the selection of the document that is current: it hears of a document made,
+// opened or closed, and its commands never reach into a document that is gone.
+TEST_F(SessionRegressionsTest, ThePaletteFollowsTheCurrentDocument) {
+  const std::string file =
+      (std::filesystem::temp_directory_path() / "palette-follows.mvd").string();
+  Art& lc = makeLiveCopy("dotted");
+  run("select lc");
+  ASSERT_TRUE(item(morvellan::kNewItem).enabled);
+  run("new 300 300");
+  EXPECT_FALSE(item(morvellan::kNewItem).enabled) << "nothing selected in the new document";
+  run("close");
+  EXPECT_TRUE(item(morvellan::kNewItem).enabled) << "the live copy's document again";
+  EXPECT_EQ(&object("lc"), &lc);
+  run("save " + file + "; close; open " + file + "; palette-menu \"Show Clipped\"");
+  EXPECT_TRUE(flag(object("lc"), "QuorvantaShCl")) << "the reopened live copy";
+  run("close");
+  EXPECT_FALSE(item(morvellan::kNewItem).enabled) << "no document";
+  std::filesystem::remove(file);
 }
 
 // A click on a thumbnail acts once the time for a double click has passed, on the live copy it

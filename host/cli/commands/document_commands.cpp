@@ -27,6 +27,8 @@ void newDocument(Shell& shell, const Shell::Words& words) {
     if (!(width > 0) || !(height > 0)) throw CommandError("a page needs a width and a height");
   }
   Documents& documents = shell.host().documents();
+  // The plug-ins hear of the new current document's selection at its end.
+  Host::Operation operation(shell.host(), "New");
   Document& document = documents.create("Untitled-" + std::to_string(documents.all().size() + 1));
   document.width = width;
   document.height = height;
@@ -58,8 +60,11 @@ void addDocumentCommands(Shell& shell) {
   using Words = Shell::Words;
   shell.add("new", "new [<width> <height>]", "open a new document (a letter page by default)",
             [&shell](const Words& words) { newDocument(shell, words); });
-  shell.add("close", "close", "close the current document",
-            [&shell](const Words&) { shell.host().documents().close(shell.currentDocument()); });
+  shell.add("close", "close", "close the current document", [&shell](const Words&) {
+    Document& document = shell.currentDocument();
+    Host::Operation operation(shell.host(), "Close");
+    shell.host().documents().close(document);
+  });
   shell.add("layer",
             "layer add <name> | layer use <name> | layer lock <name> on|off | "
             "layer hide <name> on|off",
