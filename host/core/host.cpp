@@ -116,6 +116,9 @@ std::optional<Host::UndoTexts> Host::replay(bool back) {
   Operation operation(*this);
   const UndoStep* step = back ? documents_->undo(document) : documents_->redo(document);
   if (step == nullptr) return std::nullopt;
+  // The step brought back plug-in art as it was at the end of an operation, dirty flags and
+  // result art included: nothing waits for an update that its changes seemed to ask for.
+  documents_->takePendingUpdates();
   documents_->journal().joinReplayedStep(document, back);
   return UndoTexts{step->undoText, step->redoText};
 }

@@ -109,6 +109,24 @@ TEST_F(SessionRegressionsTest, ThePaletteFollowsTheCurrentDocument) {
   std::filesystem::remove(file);
 }
 
+// Undo and redo bring back a live copy as it was, a failed update included: it is not updated
+// again, and no alert shows.
+TEST_F(SessionRegressionsTest, UndoAndRedoDoNotUpdateALiveCopyAgain) {
+  makeLiveCopy("dotted");
+  run("ellipse 209 138 16 15 fill pattern:Stripes as painted; select lc");
+  clickItem(host(), palette(), morvellan::kBoundingBoxItem);
+  ASSERT_EQ(alerts().size(), 2u) << "a pattern painted with a pattern, refused twice";
+  host().dialogs().clearShown();
+  const std::string boxed = dump();
+  run("undo");
+  const std::string unboxed = dump();
+  run("redo");
+  EXPECT_EQ(dump(), boxed);
+  run("undo");
+  EXPECT_EQ(dump(), unboxed);
+  EXPECT_TRUE(alerts().empty());
+}
+
 // A click on a thumbnail acts once the time for a double click has passed, on the live copy it
 // was made for, and only while that one is still selected.
 TEST_F(SessionRegressionsTest, AThumbnailClickActsOnlyOnTheLiveCopyStillSelected) {
