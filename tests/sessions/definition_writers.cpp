@@ -33,6 +33,16 @@ const Json* resultGroupIn(const Json& dump, const Art& liveCopy) {
   return &(*result)[0];
 }
 
+bool holdsOthersArt(const Art& art) {
+  for (const Art* child = art.firstChild; child != nullptr; child = child->next) {
+    if (child->type == ArtType::SymbolInstance || child->type == ArtType::PluginArt ||
+        holdsOthersArt(*child)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Json definitionContent(const Json& dump, const std::string& key) {
@@ -155,7 +165,9 @@ std::optional<Violation> DefinitionWriters::checkSymbols(Host& host, Document& d
 
 std::optional<Violation> DefinitionWriters::checkUpdateAgain(Host& host, Document& document) {
   for (const auto& [key, liveCopy] : standing(host, document)) {
-    if (!liesInPlainGroups(*liveCopy)) continue;
+    // What a symbol instance or plug-in art shows may have changed with a definition that is
+    // not this live copy's; the swatch keeps what it showed when the live copy wrote it.
+    if (!liesInPlainGroups(*liveCopy) || holdsOthersArt(*liveCopy->editArt)) continue;
     const Json before = dumpDocument(host, document);
     const size_t shownBefore = host.dialogs().shown().size();
     HostErr result = 0;

@@ -28,7 +28,7 @@ bool liesInPlainGroups(const Art& art) {
   return false;
 }
 
-std::vector<Art*> liveCopiesIn(Host& host, Document& document) {
+std::vector<Art*> liveCopiesIn(Host& host, Document& document, bool inResultArt) {
   std::vector<Art*> found;
   const PluginClassHandle liveCopyClass = liveCopyClassOf(host);
   if (liveCopyClass == 0) return found;
@@ -40,6 +40,7 @@ std::vector<Art*> liveCopiesIn(Host& host, Document& document) {
     if (art->type == ArtType::PluginArt) {
       if (art->pluginClass == liveCopyClass) found.push_back(art);
       if (art->editArt) pending.push_back(art->editArt.get());
+      if (inResultArt && art->resultArt) pending.push_back(art->resultArt.get());
     }
     for (Art* child = art->lastChild; child != nullptr; child = child->previous) {
       pending.push_back(child);

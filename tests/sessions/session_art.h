@@ -27,8 +27,9 @@ bool isInsideEditArt(const Art& art);
 // Whether every container above the object up to its layer is a plain group.
 bool liesInPlainGroups(const Art& art);
 
-// The live copies in the document's layers, edit art of plug-in art included, front to back.
-std::vector<Art*> liveCopiesIn(Host& host, Document& document);
+// The live copies in the document's layers, edit art of plug-in art included (and result art,
+// when asked), front to back.
+std::vector<Art*> liveCopiesIn(Host& host, Document& document, bool inResultArt = false);
 
 // The dump with every "#N" name replaced by "#": equal for a document saved and opened again.
 nlohmann::ordered_json withoutRunNames(const nlohmann::ordered_json& dump);

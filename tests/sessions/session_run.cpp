@@ -87,7 +87,7 @@ std::optional<Violation> SessionRun::runLine(const std::string& line) {
     }
     // Each live copy may report its own failing update.
     const size_t liveCopies = host_->documents().current() != nullptr
-                                  ? liveCopiesIn(*host_, *host_->documents().current()).size()
+                                  ? liveCopiesIn(*host_, *host_->documents().current(), true).size()
                                   : 0;
     for (size_t i = shown; i < all.size(); ++i) {
       if (all[i].kind == ShownDialog::Kind::Alert && isMoveOutAlert(all[i].textOf(2))) {
