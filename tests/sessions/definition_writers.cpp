@@ -163,11 +163,14 @@ std::optional<Violation> DefinitionWriters::checkSymbols(Host& host, Document& d
   return std::nullopt;
 }
 
-std::optional<Violation> DefinitionWriters::checkUpdateAgain(Host& host, Document& document) {
+std::optional<Violation> DefinitionWriters::checkUpdateAgain(Host& host, Document& document,
+                                                             const StaleResultExcuse& excused) {
   for (const auto& [key, liveCopy] : standing(host, document)) {
     // What a symbol instance or plug-in art shows may have changed with a definition that is
     // not this live copy's; the swatch keeps what it showed when the live copy wrote it.
-    if (!liesInPlainGroups(*liveCopy) || holdsOthersArt(*liveCopy->editArt)) continue;
+    if (!liesInPlainGroups(*liveCopy) || holdsOthersArt(*liveCopy->editArt) || excused(*liveCopy)) {
+      continue;
+    }
     const Json before = dumpDocument(host, document);
     const size_t shownBefore = host.dialogs().shown().size();
     HostErr result = 0;

@@ -36,8 +36,10 @@ class DefinitionWriters {
   std::optional<Violation> checkSymbols(Host& host, Document& document,
                                         const nlohmann::ordered_json& dump) const;
   // Updating every such writer again, at once, changes nothing: neither its definition nor its
-  // result. Changes the document (the caller closes it afterwards).
-  std::optional<Violation> checkUpdateAgain(Host& host, Document& document);
+  // result. Live copies whose result is excused from showing their edit art are left out.
+  // Changes the document (the caller closes it afterwards).
+  std::optional<Violation> checkUpdateAgain(Host& host, Document& document,
+                                            const StaleResultExcuse& excused);
 
  private:
   // "pattern NAME" or "symbol NAME": a definition, as the dump lists it.

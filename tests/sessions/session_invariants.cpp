@@ -125,12 +125,24 @@ class LiveCopyCheck {
       if (shown.empty()) return wrong("its result is clipped without a mask");
       shown.erase(shown.begin());
     }
-    const Json edited = asContent(dumped->value("edit art", Json::array()));
-    if (asContent(shown) != edited && !excused_(liveCopy)) {
+    const Json edited = withoutTileFlag(asContent(dumped->value("edit art", Json::array())));
+    if (withoutTileFlag(asContent(shown)) != edited && !excused_(liveCopy)) {
       return wrong("its result art does not show its edit art:\nedit art " + edited.dump() +
                    "\nresult " + asContent(shown).dump());
     }
     return std::nullopt;
+  }
+
+  // The update marks the first object of its result with whether the tile holds sibling objects,
+  // for the swatch; the edit art may carry an old mark, from the tile it was copied from.
+  static Json withoutTileFlag(Json children) {
+    if (children.empty() || !children[0].contains("dictionary")) return children;
+    Json& entries = children[0]["dictionary"];
+    for (auto entry = entries.begin(); entry != entries.end();) {
+      entry = (*entry)["key"] == "QuorvantaHsKD" ? entries.erase(entry) : entry + 1;
+    }
+    if (entries.empty()) children[0].erase("dictionary");
+    return children;
   }
 
   static Json childrenOf(const Json& art) {

@@ -206,17 +206,33 @@ std::optional<Violation> SessionRun::runReopen(const Action& action) {
   Document* document = host_->documents().current();
   if (document == nullptr || action.lines.size() != 3) return runAction(action);
   const Json before = withoutRunNames(shown_);
+  // A live copy whose result was excused is saved with that result and opens with it.
+  std::vector<bool> stale;
+  for (const Art* liveCopy : liveCopiesIn(*host_, *document)) {
+    stale.push_back(staleByDesign_.contains({liveCopy->handle, resultGroupOf(*liveCopy)}));
+  }
   const bool dirty = holdsDirtyArt(*host_, *document);
   err_.str("");
   if (!shell_->runLine(expand(action.lines[0]))) {
     return Violation{"save-reopen", "the document was not saved: " + err_.str()};
   }
-  if (auto violation = writers_.checkUpdateAgain(*host_, *document)) return violation;
+  const auto staleByDesign = [this](const Art& liveCopy) {
+    return staleByDesign_.contains({liveCopy.handle, resultGroupOf(liveCopy)});
+  };
+  if (auto violation = writers_.checkUpdateAgain(*host_, *document, staleByDesign)) {
+    return violation;
+  }
   look();
   if (auto violation = runLine(action.lines[1])) return violation;
   if (auto violation = runLine(action.lines[2])) return violation;
   Document* reopened = host_->documents().current();
   if (reopened == nullptr) return Violation{"save-reopen", "the saved document did not open"};
+  const std::vector<Art*> reopenedLiveCopies = liveCopiesIn(*host_, *reopened);
+  for (size_t i = 0; i < reopenedLiveCopies.size() && i < stale.size(); ++i) {
+    if (stale[i]) {
+      staleByDesign_.insert({reopenedLiveCopies[i]->handle, resultGroupOf(*reopenedLiveCopies[i])});
+    }
+  }
   const Json after = withoutRunNames(shown_);
   if (!dirty && after != before) {
     return Violation{"save-reopen",
