@@ -22,6 +22,8 @@ class MenuProbeFixture : public ::testing::Test {
     ASSERT_NE(probe_, nullptr) << "the probe was not found in " MENU_PROBE_PLUGIN_DIR;
     host_.start();
     ASSERT_FALSE(probe_->startupFailed);
+    // As the user makes it: plug-ins hear of the new document's selection at once.
+    Host::Operation making(host_, "New");
     host_.documents().create("Untitled-1");
   }
   void TearDown() override {
