@@ -22,9 +22,13 @@ class MenuProbeFixture : public ::testing::Test {
     ASSERT_NE(probe_, nullptr) << "the probe was not found in " MENU_PROBE_PLUGIN_DIR;
     host_.start();
     ASSERT_FALSE(probe_->startupFailed);
-    // As the user makes it: plug-ins hear of the new document's selection at once.
-    Host::Operation making(host_, "New");
-    host_.documents().create("Untitled-1");
+    {
+      // As the user makes it: plug-ins hear of the new document's selection at once, and the
+      // tests start listening after that.
+      Host::Operation making(host_, "New");
+      host_.documents().create("Untitled-1");
+    }
+    takeLog();
   }
   void TearDown() override {
     EXPECT_TRUE(host_.misuses().empty()) << "unexpected misuse:\n" << host_.misuses().describe();
