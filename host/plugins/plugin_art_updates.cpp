@@ -44,13 +44,17 @@ void PluginArtUpdates::runPending() {
     Art* art = documents.findArt(handle);
     if (art != nullptr && art->type == ArtType::PluginArt && art->dirty &&
         documents.documentOf(*art) != nullptr) {
-      const auto updated = updated_.find(handle);
-      if (updated == updated_.end()) {
+      const auto settled = updated_.find(handle);
+      if (settled == updated_.end()) {
         update(*art);
-      } else if (-queuedAt > updated->second) {
-        later.push_back(art);
+      } else if (-queuedAt > settled->second.moment) {
+        if (settled->second.updated) {
+          later.push_back(art);
+        } else {
+          update(*art);
+        }
       }
-      // Otherwise it was queued again before its update, which saw that change.
+      // Otherwise it was queued before it was settled, which saw that change.
     }
     takePending();
   }
@@ -69,13 +73,13 @@ HostErr PluginArtUpdates::updateNow(Art& pluginArt) {
 void PluginArtUpdates::validated(Art& pluginArt) {
   host_.documents().setDirty(pluginArt, false);
   host_.documents().setUpdateFailed(pluginArt, false);
-  updated_[pluginArt.handle] = ++moment_;
+  updated_[pluginArt.handle] = Settled{++moment_, false};
 }
 
 void PluginArtUpdates::update(Art& pluginArt) {
   Documents& documents = host_.documents();
   const ArtHandle handle = pluginArt.handle;
-  updated_[handle] = ++moment_;
+  updated_[handle] = Settled{++moment_, true};
   documents.beginRebuilding(pluginArt);
   const HostErr reply = sendPluginArtUpdate(host_, pluginArt);
   documents.endRebuilding();

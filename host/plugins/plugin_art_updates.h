@@ -31,9 +31,14 @@ class PluginArtUpdates {
   void update(Art& pluginArt);
 
   Host& host_;
-  // Art updated in this operation, with the moment of its update: only a change queued after
-  // that moment waits for the next operation.
-  std::unordered_map<ArtHandle, int64_t> updated_;
+  // Art updated, or declared valid by its owner, in this operation, and when: a change queued
+  // after an update waits for the next operation; one queued after a declaration earns the
+  // update that the declaration spared.
+  struct Settled {
+    int64_t moment = 0;
+    bool updated = false;
+  };
+  std::unordered_map<ArtHandle, Settled> updated_;
   int64_t moment_ = 0;  // counts queuings and updates
 };
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/ui/palette_actions.h"
+#include "livecopy/notify_edits.h"
 #include "palette/palette_layout.h"
 #include "plugin_group_fixture.h"
 
@@ -125,6 +126,18 @@ TEST_F(SessionRegressionsTest, UndoAndRedoDoNotUpdateALiveCopyAgain) {
   run("undo");
   EXPECT_EQ(dump(), unboxed);
   EXPECT_TRUE(alerts().empty());
+}
+
+// A live copy that declared its result valid after moving objects out, and that then changed
+// again within the same action (a sibling object in it was updated), is updated in that action.
+TEST_F(SessionRegressionsTest, ALiveCopyDeclaredValidIsStillUpdatedForALaterChange) {
+  Art& lc = makeLiveCopy("starred");
+  run("rect 215 133 3 5 fill #20a040 stroke none as inner");
+  makeLiveCopy("dotted", "other");
+  run("sibling inner as sib; arrange starred into-bottom sib/edit");
+  run("arrange starred below sib");
+  EXPECT_EQ(alerts().back(), morvellan::kSameSymbolAlert);
+  EXPECT_FALSE(lc.dirty);
 }
 
 // A click on a thumbnail acts once the time for a double click has passed, on the live copy it
