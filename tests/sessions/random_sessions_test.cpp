@@ -24,7 +24,7 @@ class RandomSessionsTest : public ::testing::TestWithParam<uint64_t> {
 };
 
 // Actions per session: enough to make, edit, save and release live copies several times over.
-constexpr size_t kActions = 120;
+constexpr size_t kActions = 200;
 
 TEST_P(RandomSessionsTest, EveryInvariantHoldsAfterEveryAction) {
   const uint64_t seed = GetParam();
@@ -40,7 +40,7 @@ TEST_P(RandomSessionsTest, EveryInvariantHoldsAfterEveryAction) {
                 << scriptOf(smallest);
 }
 
-INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomSessionsTest, ::testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(FixedSeeds, RandomSessionsTest, ::testing::Values(1, 2, 3, 4, 5));
 
 }  // namespace
 }  // namespace refhost::sessions
