@@ -64,13 +64,19 @@ void HOST_API currentClickRanOut(ItemRef, TimerRef) {
   if (clickedLiveCopyStillSelected()) reportFailure(resetInitialState());
 }
 // A double click: the second press came before the timer ran out.
+// The live copy goes; the palette, which may have shown it for the drawing tools' sake with
+// nothing selected, hears of no selection change and shows the state that follows at once.
 void HOST_API initialClickDoubled(ItemRef, TimerRef, uint32_t) {
   secondPressOfDoubleClick = true;
-  if (clickedLiveCopyStillSelected()) reportFailure(revertSwatchAndDeleteCopy());
+  if (!clickedLiveCopyStillSelected()) return;
+  reportFailure(revertSwatchAndDeleteCopy());
+  refreshPaletteState();
 }
 void HOST_API currentClickDoubled(ItemRef, TimerRef, uint32_t) {
   secondPressOfDoubleClick = true;
-  if (clickedLiveCopyStillSelected()) reportFailure(deleteLiveCopy());
+  if (!clickedLiveCopyStillSelected()) return;
+  reportFailure(deleteLiveCopy());
+  refreshPaletteState();
 }
 
 void clickThumbnail(ItemRef item, const char* undoName, AdmItemTimerProc ranOut,

@@ -140,6 +140,22 @@ TEST_F(SessionRegressionsTest, ALiveCopyDeclaredValidIsStillUpdatedForALaterChan
   EXPECT_FALSE(lc.dirty);
 }
 
+// With nothing selected the palette shows the live copy the drawing tools aim into; once a
+// double click deleted it, the palette shows that nothing is left to work on.
+TEST_F(SessionRegressionsTest, ThePaletteForgetsALiveCopyItDeletedWithNothingSelected) {
+  for (const int32_t thumbnail :
+       {morvellan::kInitialThumbnailItem, morvellan::kCurrentThumbnailItem}) {
+    SCOPED_TRACE(thumbnail);
+    run(std::string("close;") + kSwatchesAndSymbols);
+    makeLiveCopy("dotted");
+    run("select none");
+    ASSERT_TRUE(item(morvellan::kLinkItem).visible);
+    doubleClickItem(host(), palette(), thumbnail);
+    EXPECT_EQ(host().documents().findLabelled("lc"), nullptr);
+    EXPECT_FALSE(item(morvellan::kLinkItem).visible);
+  }
+}
+
 // A click on a thumbnail acts once the time for a double click has passed, on the live copy it
 // was made for, and only while that one is still selected.
 TEST_F(SessionRegressionsTest, AThumbnailClickActsOnlyOnTheLiveCopyStillSelected) {
