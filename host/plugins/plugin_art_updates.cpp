@@ -2,6 +2,7 @@
 
 #include <queue>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ai_plugin_group.h"
@@ -30,11 +31,12 @@ void PluginArtUpdates::runPending() {
   std::priority_queue<Candidate> queue;
   std::vector<Art*> later;
   auto takePending = [&] {
-    for (ArtHandle handle : documents.takePendingUpdates()) {
+    stampPending();
+    for (const auto& [handle, stamp] : std::exchange(stamped_, {})) {
       Art* art = documents.findArt(handle);
       // Plug-in art in a pattern or a dictionary entry is nobody's to show.
       if (art == nullptr || documents.documentOf(*art) == nullptr) continue;
-      queue.emplace(depthOf(*art), -++moment_, handle);
+      queue.emplace(depthOf(*art), -stamp, handle);
     }
   };
   takePending();
@@ -70,7 +72,14 @@ HostErr PluginArtUpdates::updateNow(Art& pluginArt) {
   return HOST_NO_ERR;
 }
 
+void PluginArtUpdates::stampPending() {
+  for (ArtHandle handle : host_.documents().takePendingUpdates()) {
+    stamped_.emplace_back(handle, ++moment_);
+  }
+}
+
 void PluginArtUpdates::validated(Art& pluginArt) {
+  stampPending();
   host_.documents().setDirty(pluginArt, false);
   host_.documents().setUpdateFailed(pluginArt, false);
   updated_[pluginArt.handle] = Settled{++moment_, false};
@@ -79,6 +88,7 @@ void PluginArtUpdates::validated(Art& pluginArt) {
 void PluginArtUpdates::update(Art& pluginArt) {
   Documents& documents = host_.documents();
   const ArtHandle handle = pluginArt.handle;
+  stampPending();
   updated_[handle] = Settled{++moment_, true};
   documents.beginRebuilding(pluginArt);
   const HostErr reply = sendPluginArtUpdate(host_, pluginArt);

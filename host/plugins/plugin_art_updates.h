@@ -4,6 +4,8 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "host_types.h"
 
@@ -39,6 +41,10 @@ class PluginArtUpdates {
     bool updated = false;
   };
   std::unordered_map<ArtHandle, Settled> updated_;
+  // Takes what became dirty from the documents, with the moment it is taken: changes made before
+  // an update or a declaration are stamped before it.
+  void stampPending();
+  std::vector<std::pair<ArtHandle, int64_t>> stamped_;
   int64_t moment_ = 0;  // counts queuings and updates
 };
 

@@ -74,6 +74,9 @@ TEST_F(SessionRegressionsTest, MakeBoundingBoxReportsAFailingUpdateOnce) {
   clickItem(host(), palette(), morvellan::kBoundingBoxItem);
   EXPECT_EQ(alerts().size(), 1u);
   EXPECT_TRUE(lc.dirty);
+  // The box was made before the update: the next action does not update it again.
+  run("select none");
+  EXPECT_EQ(alerts().size(), 1u);
 }
 
 // An update of a live copy loads its record for its own use; Make still works from the
