@@ -5,6 +5,7 @@
 #include "livecopy/record_keys.h"
 #include "palette/palette_items.h"
 #include "palette/palette_layout.h"
+#include "palette/palette_state.h"
 #include "palette/palette_tracking.h"
 #include "palette/undo_text.h"
 #include "plugin/error_report.h"
@@ -45,6 +46,10 @@ bool forPattern() {
 void HOST_API chooseNew(ItemRef item, AdmNotifierRef notifier) {
   readCurrentName(gGlobals->layoutName);
   if (!suite::admNotifier->isNotifierType(notifier, kUserChangedNotifier)) return;
+  if (!shownLiveCopyStillThere()) {
+    clearModifierFlags();
+    return;
+  }
   setUndoRedoText(forPattern() ? kNewPatternName : kNewSymbolName);
   const PluginRef plugin = pluginOfItem(item);
   if (gGlobals->altDown) {

@@ -105,6 +105,10 @@ void HOST_API clickCurrentThumbnail(ItemRef item, AdmNotifierRef notifier) {
 
 void HOST_API clickLinkButton(ItemRef item, AdmNotifierRef notifier) {
   if (!userChanged(notifier)) return;
+  if (!shownLiveCopyStillThere()) {
+    clearModifierFlags();
+    return;
+  }
   Globals& g = *gGlobals;
   g.isLinked = !g.isLinked;
   suite::admItem->invalidate(item);
@@ -126,6 +130,10 @@ void HOST_API clickLinkButton(ItemRef item, AdmNotifierRef notifier) {
 
 void HOST_API clickTargetButton(ItemRef item, AdmNotifierRef notifier) {
   if (!userChanged(notifier)) return;
+  if (!shownLiveCopyStillThere()) {
+    clearModifierFlags();
+    return;
+  }
   setUndoRedoText(kTargetCommand);
   if (!gGlobals->shiftDown) deselectCurrentLayer();
   doIsolationGroup(pluginOfItem(item), gGlobals->selectedLiveCopy);
@@ -134,6 +142,10 @@ void HOST_API clickTargetButton(ItemRef item, AdmNotifierRef notifier) {
 
 void HOST_API clickBoundingBoxButton(ItemRef item, AdmNotifierRef notifier) {
   if (!userChanged(notifier)) return;
+  if (!shownLiveCopyStillThere()) {
+    clearModifierFlags();
+    return;
+  }
   // The state update leaves the button's offer in its tooltip.
   char tip[kTipLength] = "";
   suite::admItem->getTipString(item, tip, sizeof tip);

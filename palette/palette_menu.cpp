@@ -4,6 +4,7 @@
 #include "livecopy/art_dictionary.h"
 #include "livecopy/record_keys.h"
 #include "palette/palette_layout.h"
+#include "palette/palette_state.h"
 #include "palette/undo_text.h"
 #include "plugin/error_report.h"
 #include "plugin/globals.h"
@@ -34,11 +35,14 @@ void HOST_API chooseShowClipped(ItemRef menuItem, AdmNotifierRef notifier) {
       suite::admEntry->getIndex(entry, &index) != HOST_NO_ERR || index != 0) {
     return;
   }
+  // The live copy the palette shows may have gone without news of the selection.
+  const bool liveCopyShown =
+      gGlobals->currentColor.kind == HOST_COLOR_PATTERN && shownLiveCopyStillThere();
   gGlobals->showClipped = !gGlobals->showClipped;
   suite::admEntry->check(entry, gGlobals->showClipped);
   // Only a pattern live copy shows its result clipped; otherwise the setting is what the next
   // Make gives its live copy.
-  if (gGlobals->currentColor.kind == HOST_COLOR_PATTERN && gGlobals->selectionKind == 2) {
+  if (liveCopyShown && gGlobals->selectionKind == 2) {
     setUndoRedoText(kShowClippedText);
     setArtBoolean(gGlobals->selectedLiveCopy, kShowClippedKey, gGlobals->showClipped != 0);
     // The live copy shows the new setting at once; the update reports its own failures, the

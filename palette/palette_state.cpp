@@ -196,6 +196,12 @@ bool liveCopyStillSelected(ArtHandle liveCopy) {
   return liveCopy != 0 && hasCurrentColor() && gGlobals->selectedLiveCopy == liveCopy;
 }
 
+bool shownLiveCopyStillThere() {
+  if (liveCopyStillSelected(gGlobals->selectedLiveCopy)) return true;
+  refreshPaletteState();
+  return false;
+}
+
 void setLinkTip(ItemRef linkButton) {
   const bool swatch = gGlobals->selectionKind == kPatternSwatch;
   const char* tip = nullptr;

@@ -15,6 +15,11 @@ void refreshPaletteState();
 // selected. By then it may have been released, deleted, or another one chosen.
 bool liveCopyStillSelected(ArtHandle liveCopy);
 
+// Whether the live copy the palette shows is still there for a command to work on: with nothing
+// selected the palette shows the live copy that holds the insertion point, which can go without
+// news of the selection. When it is gone, the palette is brought up to date.
+bool shownLiveCopyStillThere();
+
 // The link button's tooltip, from Globals isLinked and selectionKind.
 void setLinkTip(ItemRef linkButton);
 

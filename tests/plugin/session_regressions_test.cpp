@@ -15,6 +15,14 @@ class SessionRegressionsTest : public PluginGroupFixture {
  protected:
   ArtHandle insertionPoint() { return host().documents().insertionPoint(document()).art; }
   ArtHandle layerGroup() { return document().layers[0]->group->handle; }
+  // A click on the palette's item, refused or not as the user finds it.
+  void click(int32_t itemId) {
+    try {
+      clickItem(host(), palette(), itemId);
+    } catch (const std::exception&) {
+      // A hidden or disabled item.
+    }
+  }
 };
 
 // Undoing Make gives the insertion point back to the isolated group, and the palette, hearing
@@ -156,6 +164,38 @@ TEST_F(SessionRegressionsTest, ThePaletteForgetsALiveCopyItDeletedWithNothingSel
     doubleClickItem(host(), palette(), thumbnail);
     EXPECT_EQ(host().documents().findLabelled("lc"), nullptr);
     EXPECT_FALSE(item(morvellan::kLinkItem).visible);
+  }
+}
+
+// With nothing selected the palette shows the live copy the drawing tools aim into; deleting it
+// changes no selection, so a command on the palette first makes sure it is still there.
+TEST_F(SessionRegressionsTest, PaletteCommandsLeaveALiveCopyDeletedWithNothingSelected) {
+  const struct {
+    const char* name;
+    int32_t item;       // 0: the palette menu's Show Clipped
+    bool enabledStill;  // the command runs, and finds the live copy gone
+  } cases[] = {
+      {"link", morvellan::kLinkItem, true},
+      {"target", morvellan::kTargetItem, false},
+      {"bounding box", morvellan::kBoundingBoxItem, false},
+      {"new", morvellan::kNewItem, true},
+      {"show clipped", 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(std::string("close;") + kSwatchesAndSymbols);
+    makeLiveCopy("dotted");
+    run("delete lc/edit/0; delete lc");
+    const std::string before = dump();
+    if (c.item != 0) {
+      click(c.item);
+    } else {
+      run("palette-menu \"Show Clipped\"");
+    }
+    EXPECT_EQ(dump(), before);
+    if (c.enabledStill) {
+      EXPECT_FALSE(item(morvellan::kLinkItem).visible) << "the palette is up to date";
+    }
   }
 }
 
