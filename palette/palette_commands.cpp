@@ -64,24 +64,22 @@ void HOST_API currentClickRanOut(ItemRef, TimerRef) {
   if (clickedLiveCopyStillSelected()) reportFailure(resetInitialState());
 }
 // A double click: the second press came before the timer ran out.
-// The live copy goes; the palette, which may have shown it for the drawing tools' sake with
-// nothing selected, hears of no selection change and shows the state that follows at once.
 void HOST_API initialClickDoubled(ItemRef, TimerRef, uint32_t) {
   secondPressOfDoubleClick = true;
-  if (!clickedLiveCopyStillSelected()) return;
-  reportFailure(revertSwatchAndDeleteCopy());
-  refreshPaletteState();
+  if (clickedLiveCopyStillSelected()) reportFailure(revertSwatchAndDeleteCopy());
 }
 void HOST_API currentClickDoubled(ItemRef, TimerRef, uint32_t) {
   secondPressOfDoubleClick = true;
-  if (!clickedLiveCopyStillSelected()) return;
-  reportFailure(deleteLiveCopy());
-  refreshPaletteState();
+  if (clickedLiveCopyStillSelected()) reportFailure(deleteLiveCopy());
 }
 
 void clickThumbnail(ItemRef item, const char* undoName, AdmItemTimerProc ranOut,
                     AdmItemTimerAbortProc doubled) {
-  if (!std::exchange(secondPressOfDoubleClick, false) && liveCopySelected()) {
+  if (std::exchange(secondPressOfDoubleClick, false)) {
+    // The double click deleted the live copy, which the palette may have shown for the drawing
+    // tools' sake with nothing selected: no news of the selection follows.
+    refreshPaletteState();
+  } else if (liveCopySelected()) {
     setUndoRedoText(undoName);
     clickedLiveCopy = gGlobals->selectedLiveCopy;
     TimerRef timer = 0;

@@ -154,14 +154,13 @@ TEST_F(SessionRegressionsTest, ALiveCopyDeclaredValidIsStillUpdatedForALaterChan
 // With nothing selected the palette shows the live copy the drawing tools aim into; once a
 // double click deleted it, the palette shows that nothing is left to work on.
 TEST_F(SessionRegressionsTest, ThePaletteForgetsALiveCopyItDeletedWithNothingSelected) {
-  for (const int32_t thumbnail :
-       {morvellan::kInitialThumbnailItem, morvellan::kCurrentThumbnailItem}) {
+  for (const char* thumbnail : {"initial", "current"}) {
     SCOPED_TRACE(thumbnail);
     run(std::string("close;") + kSwatchesAndSymbols);
     makeLiveCopy("dotted");
     run("select none");
     ASSERT_TRUE(item(morvellan::kLinkItem).visible);
-    doubleClickItem(host(), palette(), thumbnail);
+    run(std::string("double-click ") + thumbnail);  // both presses go through
     EXPECT_EQ(host().documents().findLabelled("lc"), nullptr);
     EXPECT_FALSE(item(morvellan::kLinkItem).visible);
   }
