@@ -101,7 +101,10 @@ std::optional<Violation> SessionRun::runLine(const std::string& line) {
                        "'" + command + "' showed " + std::to_string(alerts) + " alerts:" + texts};
     }
     const Json& after = look();
-    if (!ok && document != nullptr && host_->documents().current() == document) {
+    // A double click is two clicks: the second may meet an item that the first disabled (as the
+    // second click of a double click begun before it), and only it is refused.
+    const bool twoClicks = command.rfind("double-click", 0) == 0;
+    if (!ok && !twoClicks && document != nullptr && host_->documents().current() == document) {
       if (after != before) {
         return Violation{"refused-command",
                          "'" + command + "' was refused (" + err_.str() +
