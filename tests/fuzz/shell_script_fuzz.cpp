@@ -29,7 +29,8 @@ struct Scratch {
 };
 
 const Scratch& scratch() {
-  static const Scratch folders = [] {
+  // Never destroyed: the exit handler that removes the folders runs after static destructors.
+  static const Scratch* const folders = [] {
     // In memory where there is such a folder: saves flush their files to the disk.
     std::error_code noShm;
     const fs::path base =
@@ -39,16 +40,17 @@ const Scratch& scratch() {
       std::perror("shell fuzzing: cannot make a scratch folder");
       std::abort();
     }
-    Scratch made{pattern, fs::path(pattern) / "plugins", fs::path(pattern) / "work"};
-    fs::create_directory(made.plugins);
-    fs::create_directory(made.work);
+    const auto* made =
+        new Scratch{pattern, fs::path(pattern) / "plugins", fs::path(pattern) / "work"};
+    fs::create_directory(made->plugins);
+    fs::create_directory(made->work);
     std::atexit([] {
       std::error_code ignored;
       fs::remove_all(scratch().root, ignored);
     });
     return made;
   }();
-  return folders;
+  return *folders;
 }
 
 // Commands left out. PNG pictures: librsvg takes tens of milliseconds to draw one, which would
