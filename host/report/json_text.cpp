@@ -7,6 +7,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Names are bytes, not always UTF-8: what is not shows as U+FFFD rather than ending the output.
+std::string text(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 constexpr size_t kShortLine = 72;
 
 bool isPlain(const Json& value) {
@@ -27,7 +32,7 @@ std::string oneLine(const Json& value) {
     std::string out = "{";
     bool first = true;
     for (const auto& [key, item] : value.items()) {
-      out += (first ? "" : ", ") + Json(key).dump() + ": " + oneLine(item);
+      out += (first ? "" : ", ") + text(Json(key)) + ": " + oneLine(item);
       first = false;
     }
     return out + "}";
@@ -37,7 +42,7 @@ std::string oneLine(const Json& value) {
     for (size_t i = 0; i < value.size(); ++i) out += (i > 0 ? ", " : "") + oneLine(value[i]);
     return out + "]";
   }
-  return value.dump();
+  return text(value);
 }
 
 void write(const Json& value, int depth, std::string& out) {
@@ -54,7 +59,7 @@ void write(const Json& value, int depth, std::string& out) {
     out += "{\n";
     size_t left = value.size();
     for (const auto& [key, item] : value.items()) {
-      out += indent + Json(key).dump() + ": ";
+      out += indent + text(Json(key)) + ": ";
       write(item, depth + 1, out);
       out += --left > 0 ? ",\n" : "\n";
     }
@@ -69,7 +74,7 @@ void write(const Json& value, int depth, std::string& out) {
     }
     out += closing + "]";
   } else {
-    out += value.dump();
+    out += text(value);
   }
 }
 

@@ -54,13 +54,11 @@ const Scratch& scratch() {
 }
 
 // Commands left out. PNG pictures: librsvg takes tens of milliseconds to draw one, which would
-// slow the fuzzer a hundredfold and fuzz the drawing instead of the reading of the script. The
-// dump: its JSON text cannot hold names that are not UTF-8 yet (the exception ends the session).
+// slow the fuzzer a hundredfold and fuzz the drawing instead of the reading of the script.
 bool leftOut(const std::string& line) {
   try {
     const auto words = refhost::Shell::split(line);
-    return !words.empty() &&
-           ((words.size() >= 2 && words[0] == "export" && words[1] == "png") || words[0] == "dump");
+    return !words.empty() && words.size() >= 2 && words[0] == "export" && words[1] == "png";
   } catch (const std::invalid_argument&) {
     return false;
   }
