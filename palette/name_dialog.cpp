@@ -32,6 +32,8 @@ const NamingRecord kSymbolNaming{kNewSymbolName, proposeSymbolName};
 // The name of the current swatch or symbol; empty when it cannot be read.
 HostErr readCurrentName(char* buffer) {
   buffer[0] = '\0';
+  // Without a live copy there is no current state to name.
+  if (gGlobals->currentColor.kind != HOST_COLOR_PATTERN) return HOST_ERR_BAD_PARAMETER;
   const HostErr result = getPatternName(gGlobals->currentColor.pattern, buffer);
   if (result != HOST_NO_ERR) buffer[0] = '\0';
   return result;

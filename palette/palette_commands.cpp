@@ -53,7 +53,10 @@ void reportFailure(HostErr result) {
 ArtHandle clickedLiveCopy = 0;
 
 bool clickedLiveCopyStillSelected() {
-  return liveCopyStillSelected(std::exchange(clickedLiveCopy, 0));
+  if (liveCopyStillSelected(std::exchange(clickedLiveCopy, 0))) return true;
+  // What the palette shows may have gone without news of the selection.
+  refreshPaletteState();
+  return false;
 }
 
 // A single click, once the timer has run out.

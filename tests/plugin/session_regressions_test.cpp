@@ -198,6 +198,15 @@ TEST_F(SessionRegressionsTest, PaletteCommandsLeaveALiveCopyDeletedWithNothingSe
   }
 }
 
+// A thumbnail's click that finds its live copy gone once its time has passed (the drawing tools
+// aimed elsewhere, with nothing selected) leaves the palette showing that nothing is left to work
+// on, so that New cannot be clicked for it.
+TEST_F(SessionRegressionsTest, AThumbnailClickThatFindsItsLiveCopyGoneBringsThePaletteUpToDate) {
+  makeLiveCopy("starred");
+  run("select none; isolate none; click initial; wait 300");
+  EXPECT_FALSE(item(morvellan::kNewItem).enabled);
+}
+
 // A click on a thumbnail acts once the time for a double click has passed, on the live copy it
 // was made for, and only while that one is still selected.
 TEST_F(SessionRegressionsTest, AThumbnailClickActsOnlyOnTheLiveCopyStillSelected) {
