@@ -126,9 +126,8 @@ class CommandSweep : public PluginGroupFixture {
   // The lines around the first that differs, as a failure shows them.
   static std::string firstDifference(const std::string& actual, const std::string& expected) {
     std::istringstream a(actual), e(expected);
-    std::string lineA, lineE, context;
+    std::string lineA, lineE;
     for (int line = 1; std::getline(a, lineA) && std::getline(e, lineE); ++line) {
-      context = lineE;
       if (lineA != lineE) {
         return "line " + std::to_string(line) + ": \"" + lineA + "\" instead of \"" + lineE + "\"";
       }
