@@ -21,6 +21,7 @@ struct Arguments {
   int32_t appVersion = 12;
   std::string screen = "1920x1080";
   bool keepGoing = false;
+  bool confineFiles = false;
   std::string commands;
   std::string script = "-";
 };
@@ -42,6 +43,7 @@ bool parseScreen(const std::string& text, int32_t& width, int32_t& height) {
 
 int runSession(refhost::Host& host, const Arguments& arguments, const std::string& prefsFile) {
   refhost::Shell shell(host, std::cout, std::cerr);
+  shell.confineFiles(arguments.confineFiles);
   bool ok = true;
   if (!arguments.commands.empty()) {
     std::istringstream script(refhost::Shell::splitCommands(arguments.commands));
@@ -79,6 +81,8 @@ int main(int argc, char** argv) {
   app.add_option("--screen", arguments.screen, "the main screen's size in pixels, WxH")
       ->capture_default_str();
   app.add_flag("--keep-going", arguments.keepGoing, "run the rest of a script after a failure");
+  app.add_flag("--confine-files", arguments.confineFiles,
+               "refuse absolute paths and '..' in the commands that read or write files");
   app.add_option("-c", arguments.commands, "commands to run, separated by ';'");
   app.add_option("script", arguments.script, "a script file, or - for standard input");
   try {
