@@ -1,7 +1,8 @@
-# Resources carried inside a library's file, as a Windows DLL carries them: rescomp compiles a
-# JSON manifest into a resource table, and a generated assembly file places that table in an
-# allocated, read-only ".rsrc" section. Hosts read the section from the file (it survives strip)
-# without loading the library.
+# Resources carried inside a library's file. On Windows, rescomp writes a resource script that
+# windres compiles into the DLL's resource section. Elsewhere, as a DLL carries them: rescomp
+# compiles a JSON manifest into a resource table, and a generated assembly file places that table
+# in an allocated, read-only ".rsrc" section. Hosts read the section from the file (it survives
+# strip) without loading the library.
 #
 #   morvellan_target_resources(<target> MANIFEST <manifest.json>
 #                              [SEARCH_DIRS <dir>...] [DEPENDS <file-or-target>...])
@@ -28,6 +29,20 @@ function(morvellan_target_resources target)
   foreach(search_dir IN LISTS arg_SEARCH_DIRS)
     list(APPEND search_args -I ${search_dir})
   endforeach()
+
+  if(WIN32)
+    set(script ${dir}/resources.rc)
+    file(MAKE_DIRECTORY ${dir})
+    add_custom_command(
+      OUTPUT ${script}
+      COMMAND rescomp ${search_args} --depfile ${script}.d --rc ${arg_MANIFEST} ${script}
+      DEPENDS rescomp ${arg_MANIFEST} ${arg_DEPENDS}
+      DEPFILE ${script}.d
+      COMMENT "Compiling the resources of ${target}"
+      VERBATIM)
+    target_sources(${target} PRIVATE ${script})
+    return()
+  endif()
 
   add_custom_command(
     OUTPUT ${table}

@@ -81,7 +81,9 @@ Compilation compileManifest(const nlohmann::json& manifest, const CompileOptions
     resources.push_back(encodeMenu(m, path));
   });
 
-  result.table = buildResourceTable(std::move(resources));
+  sortResources(resources);
+  result.table = buildResourceTable(resources);
+  result.resources = std::move(resources);
   return result;
 }
 

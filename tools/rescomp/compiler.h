@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tools/rescomp/resource_table.h"
+
 namespace rescomp {
 
 struct CompileOptions {
@@ -19,6 +21,7 @@ struct CompileOptions {
 };
 
 struct Compilation {
+  std::vector<Resource> resources;  // sorted by type then id
   std::vector<std::byte> table;
   std::vector<std::filesystem::path> inputs;  // every file read, for build dependencies
 };

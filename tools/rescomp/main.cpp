@@ -1,7 +1,7 @@
-// rescomp [-I dir]... [--depfile file] manifest.json output.bin
-// Compiles a resource manifest into a resource table. The output is replaced only when the
-// compilation succeeds; the depfile lists every file read, so builds re-run rescomp when one
-// changes.
+// rescomp [-I dir]... [--depfile file] [--rc] manifest.json output
+// Compiles a resource manifest into a resource table, or with --rc into a Windows resource script
+// holding the same resources. The output is replaced only when the compilation succeeds; the
+// depfile lists every file read, so builds re-run rescomp when one changes.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +12,7 @@
 
 #include "tools/rescomp/compiler.h"
 #include "tools/rescomp/manifest_error.h"
+#include "tools/rescomp/resource_script.h"
 
 namespace {
 
@@ -22,10 +23,11 @@ struct Arguments {
   fs::path depfile;
   fs::path manifest;
   fs::path output;
+  bool script = false;  // --rc
 };
 
 constexpr std::string_view kUsage =
-    "usage: rescomp [-I dir]... [--depfile file] manifest.json output.bin\n";
+    "usage: rescomp [-I dir]... [--depfile file] [--rc] manifest.json output\n";
 
 bool parseArguments(int argc, char** argv, Arguments& args) {
   std::vector<fs::path> positional;
@@ -35,6 +37,8 @@ bool parseArguments(int argc, char** argv, Arguments& args) {
       args.searchDirs.emplace_back(argv[++i]);
     } else if (arg == "--depfile" && i + 1 < argc) {
       args.depfile = argv[++i];
+    } else if (arg == "--rc") {
+      args.script = true;
     } else if (arg.starts_with("-")) {
       return false;
     } else {
@@ -80,8 +84,12 @@ int main(int argc, char** argv) {
   }
   try {
     rescomp::Compilation result = rescomp::compileManifestFile(args.manifest, args.searchDirs);
-    writeFile(args.output, std::string_view(reinterpret_cast<const char*>(result.table.data()),
-                                            result.table.size()));
+    if (args.script) {
+      writeFile(args.output, rescomp::buildResourceScript(std::move(result.resources)));
+    } else {
+      writeFile(args.output, std::string_view(reinterpret_cast<const char*>(result.table.data()),
+                                              result.table.size()));
+    }
     if (!args.depfile.empty()) {
       std::string rule = makeEscaped(args.output) + ":";
       for (const fs::path& input : result.inputs) rule += " " + makeEscaped(input);

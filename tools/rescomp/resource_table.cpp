@@ -19,7 +19,7 @@ std::string typeText(const ResourceType& type) {
 
 }  // namespace
 
-std::vector<std::byte> buildResourceTable(std::vector<Resource> resources) {
+void sortResources(std::vector<Resource>& resources) {
   std::stable_sort(resources.begin(), resources.end(), [](const Resource& a, const Resource& b) {
     // Types order as unsigned bytes, so the order does not depend on the signedness of char.
     int byType = std::memcmp(a.type.data(), b.type.data(), a.type.size());
@@ -33,6 +33,10 @@ std::vector<std::byte> buildResourceTable(std::vector<Resource> resources) {
                           " is declared twice: by " + a.origin + " and by " + b.origin);
     }
   }
+}
+
+std::vector<std::byte> buildResourceTable(std::vector<Resource> resources) {
+  sortResources(resources);
 
   ByteWriter data;
   data.raw(std::string_view("RSRC"));

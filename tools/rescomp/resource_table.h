@@ -31,6 +31,9 @@ struct Resource {
   std::string origin;  // where the manifest declared it, for duplicate reports
 };
 
+// Sorts resources by type (as bytes) then id; throws ManifestError when two share a type and id.
+void sortResources(std::vector<Resource>& resources);
+
 // Lays out the table; throws ManifestError when two resources share a type and id.
 std::vector<std::byte> buildResourceTable(std::vector<Resource> resources);
 
