@@ -26,17 +26,31 @@ bool LayerFields::changesNothing() const {
   return layer_->name == name_ && layer_->visible == visible_ && layer_->locked == locked_;
 }
 
+namespace {
+
+bool sameInsertion(const InsertionPoint& a, const InsertionPoint& b) {
+  return a.art == b.art && a.placement == b.placement;
+}
+
+}  // namespace
+
+DocumentFields::DocumentFields(Document& document, const DocumentState& state)
+    : document_(&document),
+      state_(state),
+      layerChanged_(document.currentLayer != state.currentLayer),
+      insertionChanged_(!sameInsertion(document.insertion, state.insertion)),
+      lastCreatedChanged_(document.lastCreated != state.lastCreated) {}
+
 void DocumentFields::apply(Documents&) {
-  std::swap(document_->currentLayer, state_.currentLayer);
-  std::swap(document_->insertion, state_.insertion);
-  std::swap(document_->lastCreated, state_.lastCreated);
+  if (layerChanged_) std::swap(document_->currentLayer, state_.currentLayer);
+  if (insertionChanged_) std::swap(document_->insertion, state_.insertion);
+  if (lastCreatedChanged_) std::swap(document_->lastCreated, state_.lastCreated);
 }
 
 bool DocumentFields::changesNothing() const {
-  return document_->currentLayer == state_.currentLayer &&
-         document_->insertion.art == state_.insertion.art &&
-         document_->insertion.placement == state_.insertion.placement &&
-         document_->lastCreated == state_.lastCreated;
+  return (!layerChanged_ || document_->currentLayer == state_.currentLayer) &&
+         (!insertionChanged_ || sameInsertion(document_->insertion, state_.insertion)) &&
+         (!lastCreatedChanged_ || document_->lastCreated == state_.lastCreated);
 }
 
 }  // namespace refhost

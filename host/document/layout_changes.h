@@ -44,16 +44,21 @@ struct DocumentState {
   ArtHandle lastCreated = 0;
 };
 
+// Sets the fields of state that differ from the document's, and on undo gives back those alone:
+// a step that only names the object made last must not also bring back the insertion point it
+// found, which a plug-in may have moved since, while hearing of an undo.
 class DocumentFields : public Change {
  public:
-  DocumentFields(Document& document, const DocumentState& state)
-      : document_(&document), state_(state) {}
+  DocumentFields(Document& document, const DocumentState& state);
   void apply(Documents& documents) override;
   bool changesNothing() const override;
 
  private:
   Document* document_;
   DocumentState state_;
+  bool layerChanged_;
+  bool insertionChanged_;
+  bool lastCreatedChanged_;
 };
 
 }  // namespace refhost

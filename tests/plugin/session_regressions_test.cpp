@@ -43,6 +43,24 @@ TEST_F(SessionRegressionsTest, MakeUndoneWhileAGroupWasIsolatedCanBeRedone) {
   EXPECT_EQ(lastStep(), "Undo Select") << "no step of its own";
 }
 
+// Undoing a step gives back what that step changed, nothing more. Undoing the second Make, the
+// palette sends new art to the layer again; undoing the grouping before it then leaves the
+// insertion point there, so that undo and redo of any step keep giving the same document.
+TEST_F(SessionRegressionsTest, UndoingAStepKeepsWhereThePaletteSentNewArt) {
+  run("ellipse 309 205 23 3 fill pattern:Stripes as painted");
+  Art& first = makeLiveCopy("painted");
+  run("select painted; group lc/edit/0 as inner");
+  ASSERT_EQ(insertionPoint(), first.editArt->handle);
+  run("menu Object/Morvellan/Make; undo");
+  ASSERT_EQ(insertionPoint(), layerGroup()) << "the palette sent drawing back to the layer";
+  run("undo");
+  EXPECT_EQ(lastStep(), "Undo Select");
+  EXPECT_EQ(insertionPoint(), layerGroup()) << "the grouping did not move the insertion point";
+  const std::string before = dump();
+  run("undo; redo");
+  EXPECT_EQ(dump(), before);
+}
+
 // Ungrouping deletes the group, not the live copy in it: the live copy keeps its initial state,
 // and a symbol's private initial-state symbol stays.
 TEST_F(SessionRegressionsTest, AnUngroupedLiveCopyKeepsItsInitialState) {
