@@ -1,13 +1,21 @@
 # Runs one example script in a folder of its own and checks what it leaves:
 #   cmake -DHOST=<morvellan-host> -DPLUGINS=<folder> -DSCRIPT=<script> -DWORK=<folder>
-#         -P run_example.cmake
+#         [-DEMULATOR=<wine>] [-DPICTURES=OFF] -P run_example.cmake
+# A host built without pictures runs the script without its PNG commands (export png, render).
 # The script must succeed. When it wrote before.json and after.json (dumps of a document before
 # it was saved and after it was opened again), the two must be equal but for the names of
 # unlabelled objects, which are new objects after opening.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
+if(DEFINED PICTURES AND NOT PICTURES)
+  file(READ ${SCRIPT} text)
+  string(REGEX REPLACE "\n[ \t]*(export[ \t]+png|render)[ \t][^\n]*" "\n" text "\n${text}")
+  get_filename_component(name ${SCRIPT} NAME)
+  set(SCRIPT ${WORK}/${name})
+  file(WRITE ${SCRIPT} "${text}")
+endif()
 execute_process(
-  COMMAND ${HOST} --plugins ${PLUGINS} ${SCRIPT}
+  COMMAND ${EMULATOR} ${HOST} --plugins ${PLUGINS} ${SCRIPT}
   WORKING_DIRECTORY ${WORK}
   RESULT_VARIABLE result
   OUTPUT_VARIABLE output

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "host/files/atomic_file.h"
 #include "host/files/document_file_error.h"
+#include "host/platform/atomic_file.h"
 
 namespace refhost {
 

@@ -2,12 +2,12 @@
 
 #include "host/core/host.h"
 #include "host/document/documents.h"
-#include "host/files/atomic_file.h"
 #include "host/files/bounded_input.h"
 #include "host/files/document_file_error.h"
 #include "host/files/document_file_limits.h"
 #include "host/files/document_reader.h"
 #include "host/files/document_writer.h"
+#include "host/platform/atomic_file.h"
 
 namespace refhost {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/files/atomic_file.h"
+#include "host/platform/atomic_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

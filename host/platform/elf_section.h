@@ -1,6 +1,6 @@
 // Reads one section of an ELF file through libelf, without loading or running the file.
-#ifndef HOST_PLUGINS_ELF_SECTION_H
-#define HOST_PLUGINS_ELF_SECTION_H
+#ifndef HOST_PLATFORM_ELF_SECTION_H
+#define HOST_PLATFORM_ELF_SECTION_H
 
 #include <cstddef>
 #include <filesystem>
@@ -15,4 +15,4 @@ std::vector<std::byte> readElfSection(const std::filesystem::path& file, std::st
 
 }  // namespace refhost
 
-#endif  // HOST_PLUGINS_ELF_SECTION_H
+#endif  // HOST_PLATFORM_ELF_SECTION_H

@@ -1,4 +1,4 @@
-#include "host/plugins/elf_section.h"
+#include "host/platform/elf_section.h"
 
 #include <fcntl.h>
 #include <gelf.h>

@@ -1,4 +1,4 @@
-#include "host/plugins/shared_library.h"
+#include "host/platform/shared_library.h"
 
 #include <dlfcn.h>
 
@@ -15,21 +15,6 @@ SharedLibrary::SharedLibrary(const std::filesystem::path& path) {
     throw std::runtime_error("cannot load " + path.string() + ": " +
                              (reason != nullptr ? reason : "unknown reason"));
   }
-}
-
-SharedLibrary::SharedLibrary(SharedLibrary&& other) noexcept
-    : handle_(std::exchange(other.handle_, nullptr)) {}
-
-SharedLibrary& SharedLibrary::operator=(SharedLibrary&& other) noexcept {
-  if (this != &other) {
-    close();
-    handle_ = std::exchange(other.handle_, nullptr);
-  }
-  return *this;
-}
-
-SharedLibrary::~SharedLibrary() {
-  close();
 }
 
 void* SharedLibrary::symbol(const std::string& name) const {

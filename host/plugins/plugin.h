@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
+#include "host/platform/shared_library.h"
 #include "host/plugins/plugin_property_list.h"
 #include "host/plugins/resource_file.h"
-#include "host/plugins/shared_library.h"
 #include "sp_messages.h"
 
 namespace refhost {

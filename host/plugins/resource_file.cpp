@@ -4,8 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "host/platform/library_resources.h"
 #include "host/plugins/byte_reader.h"
-#include "host/plugins/elf_section.h"
 
 namespace refhost {
 namespace {
@@ -13,7 +13,6 @@ namespace {
 constexpr size_t kHeaderSize = 12;
 constexpr size_t kEntrySize = 20;
 constexpr uint32_t kTableVersion = 1;
-constexpr std::string_view kSectionName = ".rsrc";
 
 // Orders by type, as unsigned bytes whatever the signedness of char, then by id.
 int compareKeys(const ResourceType& typeA, int32_t idA, const ResourceType& typeB, int32_t idB) {
@@ -43,7 +42,7 @@ std::string resourceTypeName(const ResourceType& type) {
 }
 
 ResourceFile ResourceFile::open(const std::filesystem::path& file) {
-  return ResourceFile(readElfSection(file, kSectionName), file.string());
+  return ResourceFile(readLibraryResources(file), file.string());
 }
 
 ResourceFile ResourceFile::fromBlob(std::vector<std::byte> table, std::string origin) {

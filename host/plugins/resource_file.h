@@ -1,5 +1,7 @@
-// The resources a plug-in library carries in its ".rsrc" section, read from the file without
-// loading the library. The section holds a table, all numbers little-endian:
+// The resources a plug-in library carries, read from the file without running the library: an
+// ELF library carries them in its ".rsrc" section, a DLL in its resource section (see
+// host/platform/library_resources.h). Either way they are read as one table, all numbers
+// little-endian:
 //   "RSRC", u32 version (1), u32 count; then count entries of 20 bytes: four type characters in
 //   reading order, i32 id, u32 language, u32 offset and u32 size of the data (offsets from the
 //   start of the section); entries sorted by type (as bytes) then id; then the data.
@@ -27,6 +29,7 @@ inline constexpr ResourceType kDialogResource{'D', 'L', 'O', 'G'};
 inline constexpr ResourceType kStringResource{'S', 'T', 'R', ' '};
 inline constexpr ResourceType kBitmapResource{'B', 'M', 'P', ' '};
 inline constexpr ResourceType kIconResource{'I', 'C', 'O', 'N'};
+inline constexpr ResourceType kIconNameResource{'I', 'C', 'N', 'M'};
 inline constexpr ResourceType kMenuResource{'M', 'E', 'N', 'U'};
 
 std::string resourceTypeName(const ResourceType& type);
@@ -41,8 +44,8 @@ struct ResourceEntry {
 
 class ResourceFile {
  public:
-  // Reads the table of a library file. Throws ResourceError for a missing or non-ELF file, a file
-  // without the section, or a damaged table.
+  // Reads the resources of a library file. Throws ResourceError for a missing file, a file that
+  // is not a library of this platform, a library without resources, or a damaged table.
   static ResourceFile open(const std::filesystem::path& file);
   // A table held in memory; origin names it in error messages.
   static ResourceFile fromBlob(std::vector<std::byte> table, std::string origin = "<memory>");

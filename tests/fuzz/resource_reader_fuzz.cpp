@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "host/platform/elf_section.h"
 #include "host/plugins/bitmap_resource.h"
 #include "host/plugins/dialog_resource.h"
-#include "host/plugins/elf_section.h"
 #include "host/plugins/icon_resource.h"
 #include "host/plugins/menu_resource.h"
 #include "host/plugins/plugin_property_list.h"

@@ -4,13 +4,12 @@
 // runs too. Each script runs in a scratch folder that is emptied after it, and the shell refuses
 // file names that would lead out of it. The fuzzer's own files stay where it was started, but crash
 // reports written during a script land in the scratch folder unless -artifact_prefix is absolute.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -35,13 +34,18 @@ const Scratch& scratch() {
     std::error_code noShm;
     const fs::path base =
         fs::is_directory("/dev/shm", noShm) ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "morvellan-shell-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-      std::perror("shell fuzzing: cannot make a scratch folder");
+    std::random_device seed;
+    fs::path root;
+    for (int attempt = 0; attempt < 100 && root.empty(); ++attempt) {
+      const fs::path candidate = base / ("morvellan-shell-fuzz-" + std::to_string(seed()));
+      std::error_code error;
+      if (fs::create_directory(candidate, error)) root = candidate;
+    }
+    if (root.empty()) {
+      std::fputs("shell fuzzing: cannot make a scratch folder\n", stderr);
       std::abort();
     }
-    const auto* made =
-        new Scratch{pattern, fs::path(pattern) / "plugins", fs::path(pattern) / "work"};
+    const auto* made = new Scratch{root, root / "plugins", root / "work"};
     fs::create_directory(made->plugins);
     fs::create_directory(made->work);
     std::atexit([] {

@@ -1,8 +1,10 @@
 // Documents saved to files and opened again: everything the model holds comes back, the bytes
 // of a save are stable, a failed save keeps the old file, and a damaged or hostile file is
 // refused with a message that names the problem, leaving the host as it was.
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/resource.h>
+#endif
 
 #include <cfloat>
 #include <cmath>
@@ -391,6 +393,9 @@ TEST_F(DocumentFileTest, AFailedSaveLeavesTheFolderAsItWas) {
 }
 
 TEST_F(DocumentFileTest, AWriteThatFailsMidwayKeepsTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no limit on the size of a process's files to stand for a full disk";
+#else
   saveDocument(host(), document(), file());
   const std::string old = readBytes(file());
   fillWithEverything(document());
@@ -416,6 +421,7 @@ TEST_F(DocumentFileTest, AWriteThatFailsMidwayKeepsTheOldFile) {
   }
   EXPECT_EQ(readBytes(file()), old);
   EXPECT_EQ(folderContents(folder()), std::vector<std::string>{"document.mvd"});
+#endif
 }
 
 // A small file that opens, which each damaged case below breaks in one way.

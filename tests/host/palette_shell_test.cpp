@@ -9,7 +9,9 @@
 #include "host/core/host.h"
 #include "host/ui/palette_roles.h"
 #include "palette_probe.h"
+#if MORVELLAN_PICTURES
 #include "tests/common/png_picture.h"
+#endif
 
 namespace refhost::testing {
 namespace {
@@ -111,11 +113,16 @@ TEST_F(PaletteShellTest, RenderWritesAPictureAtTheScaleAsked) {
       fs::temp_directory_path() / ("morvellan-palette-shell-" + std::to_string(::getpid()));
   fs::create_directories(folder);
   const fs::path file = folder / "palette.png";
+#if MORVELLAN_PICTURES
   EXPECT_TRUE(run("render palette " + file.string() + " 2")) << err_.str();
   const PngPicture picture(file);
   ASSERT_TRUE(picture.readable());
   EXPECT_EQ(picture.width(), 360);
   EXPECT_TRUE(contains(failure("render palette " + file.string() + " 12"), "1 to 8"));
+#else
+  EXPECT_TRUE(contains(failure("render palette " + file.string() + " 2"), "without pictures"));
+  EXPECT_FALSE(fs::exists(file));
+#endif
   EXPECT_TRUE(contains(failure("render palette"), "usage: render"));
   EXPECT_TRUE(contains(failure("render document x.png"), "usage: render"));
   EXPECT_TRUE(

@@ -10,7 +10,9 @@
 
 #include "host/ui/dialog_manager.h"
 #include "session_fixture.h"
+#if MORVELLAN_PICTURES
 #include "tests/common/png_picture.h"
+#endif
 
 namespace refhost::testing {
 namespace {
@@ -336,6 +338,9 @@ TEST_F(PaletteTest, DamagedOrOverlongPreferencesFallBackToWhatFits) {
 }
 
 TEST_F(PaletteTest, ARenderedThumbnailShowsThePatternsColour) {
+#if !MORVELLAN_PICTURES
+  GTEST_SKIP() << "this host is built without pictures";
+#else
   host().start();
   run(kSwatchesAndSymbols + std::string(";select striped"));
   const auto file = std::filesystem::path(::testing::TempDir()) / "palette.png";
@@ -349,6 +354,7 @@ TEST_F(PaletteTest, ARenderedThumbnailShowsThePatternsColour) {
   EXPECT_GT(red, 150);
   EXPECT_LT(green, 90);
   EXPECT_LT(blue, 90);
+#endif
 }
 
 TEST_F(PaletteTest, ALiveCopyOffersItsOwnCommands) {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "random_session.h"
+#include "tests/common/scratch_folder.h"
 
 namespace refhost::sessions {
 namespace {
@@ -14,9 +15,7 @@ namespace {
 class RandomSessionsTest : public ::testing::TestWithParam<uint64_t> {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/random-sessions-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    options_ = {MORVELLAN_PLUGIN_DIR, pattern};
+    options_ = {MORVELLAN_PLUGIN_DIR, testing_support::makeScratchFolder("random-sessions-test")};
   }
   void TearDown() override { std::filesystem::remove_all(options_.scratchFolder); }
 

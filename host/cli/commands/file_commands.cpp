@@ -8,9 +8,9 @@
 #include "host/document/documents.h"
 #include "host/export/png_export.h"
 #include "host/export/svg_export.h"
-#include "host/files/atomic_file.h"
 #include "host/files/document_file_error.h"
 #include "host/files/document_files.h"
+#include "host/platform/atomic_file.h"
 #include "host/report/document_dump.h"
 #include "host/report/json_text.h"
 
