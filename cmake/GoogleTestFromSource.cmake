@@ -1,5 +1,5 @@
 # GoogleTest for a cross build: Debian's googletest package ships the sources, built here with
-# the cross compiler. The targets get the names find_package(GTest) gives.
+# the cross compiler. Its own build names the targets as find_package(GTest) does.
 set(googletest_source /usr/src/googletest)
 if(NOT EXISTS ${googletest_source}/CMakeLists.txt)
   message(FATAL_ERROR "${googletest_source} is missing: run scripts/install-deps")
@@ -10,5 +10,4 @@ add_subdirectory(${googletest_source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FRO
 foreach(library gtest gtest_main gmock gmock_main)
   # Its sources are not ours to keep free of warnings.
   target_compile_options(${library} PRIVATE -w)
-  add_library(GTest::${library} ALIAS ${library})
 endforeach()

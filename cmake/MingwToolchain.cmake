@@ -26,3 +26,8 @@ find_program(MORVELLAN_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_
 if(MORVELLAN_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${MORVELLAN_WINE})
 endif()
+
+# -O2 rather than -O3: at -O3 this compiler (GCC 12) warns falsely of overlapping copies inside
+# its own std::string.
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of Release builds")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG" CACHE STRING "Flags of Release builds")

@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
     arguments.pluginFolder = fromEnvironment;
   }
   CLI::App app{"Runs a session of the reference host: a script of commands ('help' lists them)."};
+  // The options are the same on every platform; a script path that starts with '/' is a path.
+  app.allow_windows_style_options(false);
   app.add_option("--plugins", arguments.pluginFolder, "the plug-in folder")->capture_default_str();
   app.add_option("--prefs", arguments.prefsFile,
                  "the application preferences file, read at the start and written at the end");

@@ -5,7 +5,7 @@
 namespace refhost {
 namespace {
 
-constexpr int kSide = 16;
+constexpr int kSide = kHostPictureSide;
 
 struct Ink {
   double outline;  // grey level of the lines

@@ -11,6 +11,8 @@ namespace refhost {
 // disabled form.
 inline constexpr int32_t kNewItemPicture = -16010;
 inline constexpr int32_t kNewItemPictureDisabled = -16012;
+// Every picture of the host's own is this many pixels square.
+inline constexpr int32_t kHostPictureSide = 16;
 
 // The picture of that number, or null when the host has none of it.
 ImagePtr hostPicture(int32_t id);

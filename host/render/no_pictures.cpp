@@ -1,6 +1,7 @@
 // A host built without pictures (no cairo, librsvg or fontconfig for its platform): the commands
-// that make pictures say so, icons keep their sizes without pixels, and items show none of the
-// host's own pictures. Everything else is the same as with pictures.
+// that make pictures say so, and icons and the host's own pictures keep their sizes without
+// pixels. Everything else is the same as with pictures.
+#include <memory>
 #include <stdexcept>
 
 #include "host/export/svg_rasterizer.h"
@@ -25,8 +26,10 @@ std::string rasterizeSvg(const std::string&, double, double, double) {
 
 void decodeIconPixels(std::span<const std::byte>, IconImage&) {}
 
-ImagePtr hostPicture(int32_t) {
-  return nullptr;
+ImagePtr hostPicture(int32_t id) {
+  static const ImagePtr blank =
+      std::make_shared<const Image>(Image{kHostPictureSide, kHostPictureSide, {}});
+  return id == kNewItemPicture || id == kNewItemPictureDisabled ? blank : nullptr;
 }
 
 namespace render {

@@ -1,6 +1,7 @@
 // Resources read from a real library file: the plug-in's resources compiled into a library by the
 // build, as built and stripped (its dialogs, strings, pictures, menu and icons); and files that
 // hold no readable resources.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -144,6 +145,7 @@ TEST_P(PluginResources, PaletteMenuShowsClipped) {
   EXPECT_EQ(menu.entries[0].text, "Show Clipped");
 }
 
+#if MORVELLAN_PICTURES
 uint8_t alphaOf(uint32_t pixel) {
   return static_cast<uint8_t>(pixel >> 24);
 }
@@ -162,6 +164,7 @@ int colourfulness(uint32_t pixel) {
   int r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
   return std::max({r, g, b}) - std::min({r, g, b});
 }
+#endif
 
 struct PaletteIcon {
   int32_t id;
@@ -181,6 +184,7 @@ TEST_P(PluginResources, PaletteIconsHaveTheirSizesAndArtwork) {
     SCOPED_TRACE(expected.id);
     IconImage icon = loadIconResource(file_, expected.id);
     EXPECT_EQ((std::array{icon.width, icon.height}), (std::array{expected.width, expected.height}));
+#if MORVELLAN_PICTURES
     EXPECT_GT(opaqueColours(icon).size(), 1u) << "blank";
     int mostColourful = 0;
     for (uint32_t p : icon.pixels) {
@@ -189,21 +193,32 @@ TEST_P(PluginResources, PaletteIconsHaveTheirSizesAndArtwork) {
     if (expected.greyed) {
       EXPECT_LT(mostColourful, 24);
     }
+#endif
   }
-  // Each state of a button looks different from the others.
+  // Each state of a button looks different from the others (without pictures, at least its
+  // PNG file differs).
   for (auto [a, b] : {std::pair{5048, 5049},
                       {5052, 5054},
                       {5052, 5055},
                       {5054, 5055},
                       {5056, 5057},
                       {5100, 5101}}) {
+#if MORVELLAN_PICTURES
     EXPECT_NE(loadIconResource(file_, a).pixels, loadIconResource(file_, b).pixels) << a << b;
+#else
+    const auto bytesOf = [&](int32_t id) {
+      const auto data = file_.require(kIconResource, id);
+      return std::vector<std::byte>(data.begin(), data.end());
+    };
+    EXPECT_NE(bytesOf(a), bytesOf(b)) << a << b;
+#endif
   }
 }
 
 TEST_P(PluginResources, PaletteTabIconsAreFoundByName) {
   EXPECT_EQ(findIconByName(file_, "ID_DIALOG_ICON"), 5100);
   EXPECT_EQ(findIconByName(file_, "ID_DIALOG_ICON_ROLLOVER"), 5101);
+#if MORVELLAN_PICTURES
   // The highlighted tab stands out in colour from the tab at rest.
   auto colourOf = [](const IconImage& icon) {
     int most = 0;
@@ -211,6 +226,7 @@ TEST_P(PluginResources, PaletteTabIconsAreFoundByName) {
     return most;
   };
   EXPECT_GT(colourOf(loadIconResource(file_, 5101)), colourOf(loadIconResource(file_, 5100)));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(ResourceLibrary, PluginResources, ::testing::Values("", ".stripped"),
@@ -226,12 +242,24 @@ std::string openError(const std::filesystem::path& path) {
 
 TEST(ResourceLibrary, FilesWithoutResourcesAreRefusedByName) {
   restest::TempDir dir;
+#ifdef _WIN32
+  // The system reads the library: what it cannot map is not a library.
+  EXPECT_NE(openError(dir.path() / "absent.dll").find("cannot be read as a library"),
+            std::string::npos);
+  EXPECT_NE(openError(dir.path()).find("cannot be read as a library"), std::string::npos);
+  std::filesystem::path text = dir.write("text.dll", restest::bytes("not a library"));
+  EXPECT_NE(openError(text).find("cannot be read as a library"), std::string::npos);
+  // A library of the system's own, with resources but none of ours.
+  EXPECT_NE(openError("C:\\windows\\system32\\kernel32.dll").find("carries no resources"),
+            std::string::npos);
+#else
   EXPECT_NE(openError(dir.path() / "absent.so").find("cannot open"), std::string::npos);
   EXPECT_NE(openError(dir.path()).find("not a regular file"), std::string::npos);
   std::filesystem::path text = dir.write("text.so", restest::bytes("not a library"));
   EXPECT_NE(openError(text).find("not an ELF file"), std::string::npos);
   // This test program is an ELF file without resources.
   EXPECT_NE(openError("/proc/self/exe").find("no .rsrc section"), std::string::npos);
+#endif
 }
 
 TEST(ResourceLibrary, TruncatedLibraryIsRefused) {
@@ -242,7 +270,25 @@ TEST(ResourceLibrary, TruncatedLibraryIsRefused) {
   for (size_t size : {size_t{4}, size_t{64}, whole.size() / 2, whole.size() - 1}) {
     std::vector<std::byte> part(size);
     std::memcpy(part.data(), whole.data(), size);
+#ifdef _WIN32
+    // The system maps a DLL cut after its resource section whole; its resources are then read
+    // whole, never in part.
+    const auto path = dir.write("cut.dll", part);
+    try {
+      const ResourceFile cut = ResourceFile::open(path);
+      const ResourceFile complete = ResourceFile::open(kFixture);
+      ASSERT_EQ(cut.entries().size(), complete.entries().size()) << size;
+      for (const ResourceEntry& e : complete.entries()) {
+        const auto a = complete.require(e.type, e.id);
+        const auto b = cut.require(e.type, e.id);
+        EXPECT_TRUE(std::equal(a.begin(), a.end(), b.begin(), b.end())) << size << " " << e.id;
+      }
+    } catch (const ResourceError& e) {
+      EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
+    }
+#else
     openError(dir.write("cut.so", part));
+#endif
   }
 }
 

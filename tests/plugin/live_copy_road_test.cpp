@@ -29,9 +29,11 @@ class LiveCopyRoadTest : public PluginGroupFixture {
         std::filesystem::temp_directory_path() /
         (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".svg");
     run("export svg " + file.string());
-    std::ifstream in(file);
     std::stringstream text;
-    text << in.rdbuf();
+    {
+      std::ifstream in(file);
+      text << in.rdbuf();
+    }  // closed: Windows removes no open file
     std::filesystem::remove(file);
     return text.str();
   }
