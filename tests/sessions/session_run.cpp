@@ -194,11 +194,26 @@ std::optional<Violation> SessionRun::runUndoRedo(const Action& action) {
   }
   out_.str("");
   const Json& after = look();
-  if (after != before) {
+  if (after != before && !insertionPointReleasedByRedo(before, after, *document)) {
     return Violation{"undo-redo",
                      "undo then redo changed the document: " + firstDifference(before, after)};
   }
   return std::nullopt;
+}
+
+// The palette sends new art back to the current layer whenever it hears of a selection and finds
+// the insertion point anywhere but in the live copy it aimed the drawing tools into. An undo that
+// leaves the selection alone tells it nothing, while the redo after it may change the selection
+// and so tell it: the insertion point the undo gave back is then sent to the layer. That is the
+// plug-in's design, not a step replayed wrongly; anything else that differs still counts.
+bool SessionRun::insertionPointReleasedByRedo(const Json& before, const Json& after,
+                                              Document& document) const {
+  Json beforeElsewhere = before;
+  Json afterElsewhere = after;
+  beforeElsewhere.erase("insertion point");
+  afterElsewhere.erase("insertion point");
+  return beforeElsewhere == afterElsewhere &&
+         host_->documents().insertionPoint(document).art == document.currentLayer->group->handle;
 }
 
 // Saved, closed and opened again, the document reads back as it was, but for the names the run

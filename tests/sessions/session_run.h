@@ -53,6 +53,8 @@ class SessionRun {
   std::optional<Violation> runLine(const std::string& line);
   std::optional<Violation> runAction(const Action& action);
   std::optional<Violation> runUndoRedo(const Action& action);
+  bool insertionPointReleasedByRedo(const nlohmann::ordered_json& before,
+                                    const nlohmann::ordered_json& after, Document& document) const;
   std::optional<Violation> runReopen(const Action& action);
   // The invariants, on the document as shown_ has it.
   std::optional<Violation> checkAll();
