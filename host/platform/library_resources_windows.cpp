@@ -12,9 +12,6 @@
 namespace refhost {
 namespace {
 
-// US English, the language resource scripts give our resources.
-constexpr uint32_t kLanguageEnglishUS = 1033;
-
 struct ModuleRelease {
   void operator()(HMODULE module) const { FreeLibrary(module); }
 };
@@ -51,7 +48,7 @@ BOOL CALLBACK addResource(HMODULE module, LPCWSTR type, LPWSTR name, LONG_PTR co
   const DWORD size = SizeofResource(module, info);
   const auto* bytes = static_cast<const std::byte*>(data);
   found->resources.push_back({*ours, static_cast<int32_t>(reinterpret_cast<uintptr_t>(name)),
-                              kLanguageEnglishUS, std::vector<std::byte>(bytes, bytes + size)});
+                              std::vector<std::byte>(bytes, bytes + size)});
   return TRUE;
 }
 

@@ -15,15 +15,15 @@
 
 namespace refhost {
 
+// Every resource is taken to be in US English, the language resource scripts give ours.
 struct LibraryResource {
   ResourceType type;
   int32_t id;
-  uint32_t language;
   std::vector<std::byte> data;
 };
 
-// The table, entries sorted by type then id. ResourceError when two resources share both or the
-// table would not fit in 4 GiB.
+// The table, entries sorted by type then id, as the resource compiler lays it out. ResourceError
+// when two resources share both or the table would not fit in 4 GiB.
 std::vector<std::byte> layOutResourceTable(std::vector<LibraryResource> resources);
 
 // A resource type's name in a DLL: its four characters with spaces as underscores, "ICON" and

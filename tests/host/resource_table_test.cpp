@@ -25,14 +25,14 @@ TEST(ResourceTable, LaidOutFromSingleResourcesIsTheCompilersTable) {
   // As a DLL hands them over: in its own order.
   std::vector<LibraryResource> handedOver;
   for (auto r = compiled.resources.rbegin(); r != compiled.resources.rend(); ++r) {
-    handedOver.push_back({r->type, r->id, 1033, r->data});
+    handedOver.push_back({r->type, r->id, r->data});
   }
   EXPECT_EQ(layOutResourceTable(handedOver), compiled.table);
 }
 
 TEST(ResourceTable, RefusesAResourceThatIsThereTwice) {
-  const std::vector<LibraryResource> twice{{kStringResource, 4, 1033, {}},
-                                           {kStringResource, 4, 1033, {std::byte{1}}}};
+  const std::vector<LibraryResource> twice{{kStringResource, 4, {}},
+                                           {kStringResource, 4, {std::byte{1}}}};
   EXPECT_THROW(layOutResourceTable(twice), ResourceError);
 }
 
