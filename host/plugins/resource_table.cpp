@@ -26,9 +26,9 @@ std::string windowsResourceTypeName(const ResourceType& type) {
 }
 
 std::optional<ResourceType> resourceTypeOfWindowsName(std::string_view name) {
-  for (const ResourceType& type : {kPropertyListResource, kDialogResource, kStringResource,
-                                   kBitmapResource, kIconResource, kIconNameResource,
-                                   kMenuResource}) {
+  for (const ResourceType& type :
+       {kPropertyListResource, kDialogResource, kStringResource, kBitmapResource, kIconResource,
+        kIconNameResource, kMenuResource}) {
     if (windowsResourceTypeName(type) == name) return type;
   }
   return std::nullopt;
