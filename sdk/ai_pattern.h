@@ -28,9 +28,9 @@ typedef struct PatternSuite {
   /* The pattern's own art: read it, do not change it. */
   HostErr(HOST_API* getPatternArt)(PatternHandle pattern, ArtHandle* art);
   /* Replaces the pattern's art by a copy of art, taken as it stands (already in tile space).
-   * Refused, with the old art kept: art that holds art painted with a pattern (107), art that
-   * holds nothing to tile (an empty group, or nothing but empty groups: '!Til'), and for a
-   * symbol, art that holds an instance of that symbol ('@in@'). */
+   * Refused, with the old art kept: for a pattern, art that holds art painted with a pattern
+   * (107); art that holds nothing to tile (an empty group, or nothing but empty groups: '!Til'),
+   * and for a symbol, art that holds an instance of that symbol ('@in@'). */
   HostErr(HOST_API* setPatternArt)(PatternHandle pattern, ArtHandle art);
   /* Places a copy of the pattern's art at the document's insertion point, flipped back from
    * tile space: reflected across the horizontal line through the top of the tile, which becomes

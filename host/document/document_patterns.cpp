@@ -190,8 +190,11 @@ bool Documents::holdsInstanceOf(const Art& root, PatternHandle symbol) const {
 }
 
 void Documents::setPatternArt(Pattern& pattern, const Art& art) {
+  // A pattern cannot repeat a pattern; a symbol's definition may show one, as any art may.
   bool painted = false;
-  forEachBelow(art, [&](const Art& node) { painted = painted || paintsPattern(node); });
+  if (!pattern.symbol) {
+    forEachBelow(art, [&](const Art& node) { painted = painted || paintsPattern(node); });
+  }
   if (painted) refuse(HOST_ERR_PATTERN_IN_PATTERN, "art painted with a pattern");
   if (!holdsLeaf(art)) refuse(HOST_ERR_CANNOT_TILE, "nothing to tile");
   if (pattern.symbol && holdsInstanceOf(art, pattern.handle)) {

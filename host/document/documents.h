@@ -134,9 +134,9 @@ class Documents {
   Pattern& newPattern(Document& document);
   // Deletes the pattern or symbol; art that refers to it stays and shows nothing of it.
   void deletePattern(Pattern& pattern);
-  // Replaces the art of a pattern (or a symbol's definition) by a copy of art. Refused: art
-  // painted with a pattern (107), art with nothing to tile ('!Til'), and a definition holding an
-  // instance of its own symbol ('@in@').
+  // Replaces the art of a pattern (or a symbol's definition) by a copy of art. Refused: pattern
+  // art painted with a pattern (107), art with nothing to tile ('!Til'), and a definition holding
+  // an instance of its own symbol ('@in@').
   void setPatternArt(Pattern& pattern, const Art& art);
   // A copy of the pattern's art at the document's insertion point, flipped back from tile space
   // (a symbol's definition as it stands).

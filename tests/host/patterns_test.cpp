@@ -48,6 +48,16 @@ class PatternsTest : public SuiteFixture {
     }
     return path;
   }
+  // A group on the layer holding a rectangle filled with the pattern.
+  ArtHandle paintedGroup(HostRect r, PatternHandle pattern) {
+    const ArtHandle group = make(ART_TYPE_GROUP, layerGroup().handle);
+    const ArtHandle path = rectangle(group, r, true);
+    HostPathStyle style{};
+    EXPECT_EQ(styles_->getPathStyle(path, &style), HOST_NO_ERR);
+    style.fill.color = patternColor(pattern);
+    EXPECT_EQ(styles_->setPathStyle(path, &style), HOST_NO_ERR);
+    return group;
+  }
   HostRect bounds(ArtHandle art) {
     HostRect rect{};
     EXPECT_EQ(art_->getArtBounds(art, &rect), HOST_NO_ERR);
@@ -85,12 +95,7 @@ TEST_F(PatternsTest, PatternArtIsACopyAndRefusedArtKeepsTheOld) {
 
   PatternHandle other = 0;
   ASSERT_EQ(patterns_->newPattern(&other), HOST_NO_ERR);
-  const ArtHandle painted = make(ART_TYPE_GROUP, layerGroup().handle);
-  const ArtHandle path = rectangle(painted, HostRect{50, 60, 60, 50}, true);
-  HostPathStyle style{};
-  ASSERT_EQ(styles_->getPathStyle(path, &style), HOST_NO_ERR);
-  style.fill.color = patternColor(other);
-  ASSERT_EQ(styles_->setPathStyle(path, &style), HOST_NO_ERR);
+  const ArtHandle painted = paintedGroup(HostRect{50, 60, 60, 50}, other);
   const ArtHandle empty = make(ART_TYPE_GROUP, layerGroup().handle);
   make(ART_TYPE_GROUP, empty);
 
@@ -99,6 +104,31 @@ TEST_F(PatternsTest, PatternArtIsACopyAndRefusedArtKeepsTheOld) {
   ASSERT_EQ(patterns_->getPatternArt(pattern, &art), HOST_NO_ERR);
   EXPECT_EQ(bounds(art), kept);
   EXPECT_EQ(documents().tileOf(documents().pattern(pattern)), (HostRect{0, 10, 10, 0}));
+}
+
+// A pattern cannot repeat a pattern, but a symbol's definition may show one, whichever call
+// redefines it.
+TEST_F(PatternsTest, ASymbolMayShowAPatternThatAPatternMayNotRepeat) {
+  const PatternHandle pattern = tiledPattern();
+  const ArtHandle plain = make(ART_TYPE_GROUP, layerGroup().handle);
+  rectangle(plain, HostRect{0, 2, 2, 0}, true);
+  PatternHandle symbol = 0;
+  ASSERT_EQ(symbols_->newSymbolPattern(plain, 1, &symbol), HOST_NO_ERR);
+
+  const ArtHandle painted = paintedGroup(HostRect{0, 4, 4, 0}, pattern);
+
+  EXPECT_EQ(patterns_->setPatternArt(symbol, painted), HOST_NO_ERR);
+  ArtHandle definition = 0;
+  ASSERT_EQ(symbols_->getSymbolPatternArt(symbol, &definition), HOST_NO_ERR);
+  EXPECT_EQ(bounds(definition), (HostRect{0, 4, 4, 0}));
+  ASSERT_EQ(symbols_->setSymbolPatternArt(symbol, plain), HOST_NO_ERR);
+  EXPECT_EQ(symbols_->setSymbolPatternArt(symbol, painted), HOST_NO_ERR);
+  ASSERT_EQ(symbols_->getSymbolPatternArt(symbol, &definition), HOST_NO_ERR);
+  EXPECT_EQ(bounds(definition), (HostRect{0, 4, 4, 0}));
+
+  PatternHandle other = 0;
+  ASSERT_EQ(patterns_->newPattern(&other), HOST_NO_ERR);
+  EXPECT_EQ(patterns_->setPatternArt(other, painted), HOST_ERR_PATTERN_IN_PATTERN);
 }
 
 TEST_F(PatternsTest, APlacedCopyIsFlippedBackAcrossTheTopOfTheTile) {

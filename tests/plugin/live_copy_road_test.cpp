@@ -184,6 +184,19 @@ TEST_F(LiveCopyRoadTest, AnInstanceOfAnotherSymbolMayStay) {
       << dumpedDefinition("Star", true);
 }
 
+// A symbol is redefined from its live copy as it stands: art painted with a pattern, which a
+// pattern could not repeat, may show in a symbol.
+TEST_F(LiveCopyRoadTest, ArtPaintedWithAPatternGoesIntoTheSymbol) {
+  Art& lc = makeLiveCopy("starred");
+  host().dialogs().clearShown();
+  run("rect 3 3 4 4 fill pattern:Stripes as inner");
+  EXPECT_TRUE(shown().empty()) << "no alert and no error report";
+  EXPECT_FALSE(lc.dirty);
+  EXPECT_NE(dumpedDefinition("Star", true).find("Stripes"), std::string::npos)
+      << "Star now shows the striped square:\n"
+      << dumpedDefinition("Star", true);
+}
+
 TEST_F(LiveCopyRoadTest, ARotatedBoundingBoxSnapsBackToTheRectangleOfItsBounds) {
   run("rect 0 0 20 20 fill none stroke none as box; ellipse 10 10 4 4 fill #2080d0 stroke none "
       "as dot; pattern Boxed from dot box; delete dot box;"
