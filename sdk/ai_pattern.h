@@ -118,8 +118,9 @@ typedef struct SymbolSuite {
   /* Names the symbol after the base, made unique among symbols within PATTERN_NAME_MAX
    * characters as newPatternName does (an empty base gives "New Symbol"). */
   HostErr(HOST_API* setSymbolPatternBaseName)(PatternHandle symbol, const char* base);
-  /* Replaces the definition by a copy of the art; refused with '@in@' when the art holds an
-   * instance of the symbol itself, directly or through other definitions. */
+  /* Replaces the definition by a copy of the art, which may hold art painted with a pattern;
+   * refused with '@in@' when the art holds an instance of the symbol itself, directly or through
+   * other definitions, and with '!Til' when it holds nothing but empty groups. */
   HostErr(HOST_API* setSymbolPatternArt)(PatternHandle symbol, ArtHandle art);
   /* The matrix that maps the definition onto the page. */
   HostErr(HOST_API* getInstanceMatrix)(ArtHandle instance, HostMatrix* matrix);
