@@ -62,6 +62,14 @@ Swatch* Documents::findSwatch(const Document& document, std::string_view name) c
   return nullptr;
 }
 
+Swatch* Documents::swatchShowing(const Document& document, PatternHandle pattern) const {
+  for (const auto& swatch : document.swatches) {
+    const HostColor color = colorAsShown(swatch->color);
+    if (color.kind == HOST_COLOR_PATTERN && color.pattern == pattern) return swatch.get();
+  }
+  return nullptr;
+}
+
 HostColor Documents::colorAsShown(const HostColor& color) const {
   if (color.kind == HOST_COLOR_PATTERN && findPattern(color.pattern) == nullptr) return noColor();
   return color;

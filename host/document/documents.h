@@ -181,6 +181,8 @@ class Documents {
   // The name the swatch goes by: its own, else its pattern's, else empty.
   std::string swatchName(const Swatch& swatch) const;
   Swatch* findSwatch(const Document& document, std::string_view name) const;
+  // The first swatch of the list that shows the pattern, or null.
+  Swatch* swatchShowing(const Document& document, PatternHandle pattern) const;
   // A colour as it shows: a pattern that is gone reads as no colour.
   HostColor colorAsShown(const HostColor& color) const;
   // Whether a style or swatch may hold the colour: a known kind, in range, and a pattern that

@@ -13,6 +13,10 @@ bool paintsPatternColor(HostBool painted, const HostColor& color) {
   return painted != 0 && color.kind == HOST_COLOR_PATTERN;
 }
 
+bool isPaintable(const Art& art) {
+  return art.type == ArtType::Path || art.type == ArtType::CompoundPath;
+}
+
 }  // namespace
 
 HostColor noColor() {
@@ -62,9 +66,18 @@ bool isValidColorKind(const HostColor& color) {
 }
 
 bool paintsPattern(const Art& art) {
-  if (art.type != ArtType::Path && art.type != ArtType::CompoundPath) return false;
+  if (!isPaintable(art)) return false;
   return paintsPatternColor(art.style.fillPaint, art.style.fill.color) ||
          paintsPatternColor(art.style.strokePaint, art.style.stroke.color);
+}
+
+bool paintsPattern(const Art& art, PatternHandle pattern) {
+  if (!isPaintable(art)) return false;
+  const HostPathStyle& style = art.style;
+  return (paintsPatternColor(style.fillPaint, style.fill.color) &&
+          style.fill.color.pattern == pattern) ||
+         (paintsPatternColor(style.strokePaint, style.stroke.color) &&
+          style.stroke.color.pattern == pattern);
 }
 
 }  // namespace refhost

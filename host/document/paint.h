@@ -23,7 +23,8 @@ HostPathStyle defaultPathStyle();
 // pattern that exists (checked by the caller through the pattern's handle).
 bool isValidColorKind(const HostColor& color);
 
-// Whether the art's style paints a pattern in its fill or stroke.
+// Whether the art's style paints a pattern in its fill or stroke; with a handle, that pattern.
 bool paintsPattern(const Art& art);
+bool paintsPattern(const Art& art, PatternHandle pattern);
 
 }  // namespace refhost

@@ -161,6 +161,8 @@ TEST_F(ShellSessionTest, MistakesAreClearMessagesWithTheirLine) {
       {"fail \"AI Art Suite.noSuchCall\" 1", "no suite function"},
       {"fail \"AI Real Math Suite.pointEqual\" 1", "cannot fail"},
       {"delete \"\"", "an empty reference"},
+      {"swatch delete Nope", "no swatch named 'Nope'"},
+      {"swatch remove Nope", "usage: swatch"},
   };
   for (const auto& c : cases) {
     err_.str("");

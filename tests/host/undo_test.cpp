@@ -113,6 +113,7 @@ const UserAction kActions[] = {
     {"name", [](UndoTest& t) { t.run("name a Apple"); }},
     {"pattern from art", [](UndoTest& t) { t.run("pattern Dots from a g"); }},
     {"symbol", [](UndoTest& t) { t.run("symbol Ring from d"); }},
+    {"delete a swatch and its pattern", [](UndoTest& t) { t.run("swatch delete Stripes"); }},
     {"instance", [](UndoTest& t) { t.run("instance Star 50 60 as star2"); }},
     {"select", [](UndoTest& t) { t.run("select a g"); }},
     {"select all", [](UndoTest& t) { t.run("select all"); }},

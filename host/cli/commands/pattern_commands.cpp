@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "host/actions/definition_actions.h"
+#include "host/actions/swatch_actions.h"
 #include "host/cli/commands.h"
 #include "host/cli/references.h"
 #include "host/cli/shell.h"
@@ -39,15 +40,19 @@ void listPatterns(Shell& shell, bool symbols) {
   Document& document = shell.currentDocument();
   for (const auto& pattern : document.patterns) {
     if (pattern->symbol != symbols) continue;
-    bool private_ = symbols ? !pattern->listed : true;
-    if (!symbols) {
-      for (const auto& swatch : document.swatches) {
-        const HostColor color = documents.colorAsShown(swatch->color);
-        if (color.kind == HOST_COLOR_PATTERN && color.pattern == pattern->handle) private_ = false;
-      }
-    }
+    const bool private_ =
+        symbols ? !pattern->listed : documents.swatchShowing(document, pattern->handle) == nullptr;
     shell.out() << "\"" << pattern->name << "\"" << (private_ ? " (private)" : "") << "\n";
   }
+}
+
+// "swatch delete NAME": the swatch of the list that goes by the name, as the panel shows it.
+void swatchCommand(Shell& shell, const Shell::Words& words) {
+  if (words.size() != 3 || words[1] != "delete") shell.usage("swatch");
+  Documents& documents = shell.host().documents();
+  Swatch* swatch = documents.findSwatch(shell.currentDocument(), words[2]);
+  if (swatch == nullptr) throw CommandError("no swatch named '" + words[2] + "'");
+  deleteSwatch(shell.host(), *swatch);
 }
 
 void listSwatches(Shell& shell) {
@@ -79,6 +84,10 @@ void addPatternCommands(Shell& shell) {
   shell.add("instance", "instance SYMBOL [X Y] [as LABEL]",
             "place an instance of a symbol, centred on the point (the view's centre by default)",
             [&shell](const Words& words) { instanceCommand(shell, words); });
+  shell.add("swatch", "swatch delete NAME",
+            "delete a swatch as the swatches panel does; its pattern goes with it unless "
+            "another swatch or painted art still shows it",
+            [&shell](const Words& words) { swatchCommand(shell, words); });
   shell.add("swatches", "swatches", "list the swatches with their colours",
             [&shell](const Words&) { listSwatches(shell); });
   shell.add("patterns", "patterns", "list the patterns; those without a swatch are private",
