@@ -4,16 +4,19 @@
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
 #include "host/document/paint.h"
+#include "host/document/stacking_order.h"
 #include "host/plugins/edit_announcements.h"
 
 namespace refhost {
 namespace {
 
-// A detached group holding copies of the objects in their stacking order.
+// A detached group holding copies of the objects in their stacking order, whatever order they
+// were named in, as copies of a selection keep it: the backmost stays at the back, where the
+// tile's rectangle is looked for.
 ArtPtr copiesOf(Documents& documents, const std::vector<Art*>& objects) {
   if (objects.empty()) throw HostError(HOST_ERR_BAD_PARAMETER, "no objects");
   ArtPtr group = documents.store().create(ArtType::Group);
-  for (const Art* object : objects) {
+  for (const Art* object : inStackingOrder(objects)) {
     ArtPtr copy = documents.store().duplicate(*object);
     copy->attributes &= ~(kArtSelected | kArtFullySelected);
     appendChild(*group, std::move(copy));

@@ -1,14 +1,13 @@
 #include "host/actions/editing_actions.h"
 
-#include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "ai_plugin_group.h"
 #include "host/core/host.h"
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
 #include "host/document/geometry.h"
+#include "host/document/stacking_order.h"
 #include "host/plugins/edit_announcements.h"
 
 namespace refhost {
@@ -39,16 +38,7 @@ std::vector<Art*> editable(Host& host, const std::vector<Art*>& objects) {
       }
     }
   }
-  // One object needs no order, and costs nothing of the document's size.
-  if (objects.size() == 1) return objects;
-  std::unordered_map<const Art*, size_t> order;
-  size_t index = 0;
-  documents.forEachInDocument(document, [&](Art& art) { order[&art] = index++; });
-  std::vector<Art*> sorted = objects;
-  std::sort(sorted.begin(), sorted.end(),
-            [&](const Art* a, const Art* b) { return order[a] < order[b]; });
-  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-  return sorted;
+  return inStackingOrder(objects);
 }
 
 // A new container of the type in place of the front-most object, holding the objects.

@@ -11,6 +11,7 @@
 #include "host/core/host.h"
 #include "host/document/documents.h"
 #include "host/document/paint.h"
+#include "host/report/document_dump.h"
 #include "tests/fixtures/document_consistency.h"
 
 namespace refhost::testing {
@@ -49,6 +50,40 @@ void paintWith(Documents& documents, Art& path, const Pattern& pattern) {
   style.fillPaint = 1;
   style.fill.color = patternColor(pattern.handle);
   documents.setStyle(path, style);
+}
+
+// A tile rectangle drawn first, so at the back; a dot that reaches past it; a mark in front of
+// both; and a square on a layer in front of them all.
+constexpr const char* kStackedArt =
+    "new; rect 0 0 20 20 fill none stroke none as tile; "
+    "ellipse 20 20 8 8 fill #d02020 stroke none as dot; rect 5 5 4 4 fill #2040c0 as mark; "
+    "layer add Top; rect 2 2 3 3 fill #00ff00 as square";
+
+// What the definition made from the objects named in this order looks like in a dump: the
+// pattern's art and tile, or the symbol's definition.
+nlohmann::ordered_json definitionFrom(const std::string& command, const std::string& objects) {
+  Host host{{}};
+  std::ostringstream out, err;
+  Shell shell(host, out, err);
+  std::istringstream script(
+      Shell::splitCommands(std::string(kStackedArt) + "; " + command + " Made from " + objects));
+  EXPECT_TRUE(shell.runScript(script, "test")) << err.str();
+  const auto dumped = dumpDocument(host, *host.documents().current());
+  return dumped[command == "pattern" ? "patterns" : "symbols"];
+}
+
+TEST(DefinitionOrderTest, DefinitionsStackTheirCopiesAsTheArtStacksWhateverTheOrderNamed) {
+  for (const std::string command : {"pattern", "symbol"}) {
+    const auto backToFront = definitionFrom(command, "tile dot mark square");
+    for (const char* order :
+         {"square mark dot tile", "dot square tile mark", "mark tile dot square"}) {
+      EXPECT_EQ(definitionFrom(command, order), backToFront) << command << " from " << order;
+    }
+  }
+  // The rectangle at the back is the tile, though the dot reaches past it.
+  const auto tile = definitionFrom("pattern", "square mark dot tile")[0]["tile"];
+  EXPECT_EQ(tile["right"].get<double>() - tile["left"].get<double>(), 20.0) << tile;
+  EXPECT_EQ(tile["top"].get<double>() - tile["bottom"].get<double>(), 20.0) << tile;
 }
 
 struct SwatchDeletion {
