@@ -2,6 +2,7 @@
 // show them.
 #include <algorithm>
 
+#include "host/core/character_boundary.h"
 #include "host/core/host_error.h"
 #include "host/document/art_geometry.h"
 #include "host/document/art_tree.h"
@@ -29,9 +30,7 @@ bool holdsLeaf(const Art& root) {
 
 // At most length bytes of text, never ending inside a UTF-8 character.
 std::string characterPrefix(const std::string& text, size_t length) {
-  if (text.size() <= length) return text;
-  while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
-  return text.substr(0, length);
+  return text.substr(0, characterBoundary(text, length));
 }
 
 // A closed path of four anchors that are the corners of their own bounds.

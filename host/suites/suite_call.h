@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/core/call_site.h"
+#include "host/core/character_boundary.h"
 #include "host/core/host.h"
 #include "host/core/host_error.h"
 #include "host_errors.h"
@@ -27,10 +28,11 @@ inline const char* requiredText(const char* text, const char* what) {
   return text;
 }
 
-// Copies text into a caller's buffer, cut short to fit with its terminator.
+// Copies text into a caller's buffer, cut short to fit with its terminator. A cut never leaves
+// half a character: a plug-in that shows or stores what it read would carry broken text.
 inline void copyOut(const std::string& text, char* buffer, int32_t size) {
   if (buffer == nullptr || size <= 0) throw misuse("no buffer for the text");
-  const size_t length = std::min(text.size(), static_cast<size_t>(size - 1));
+  const size_t length = characterBoundary(text, static_cast<size_t>(size - 1));
   std::memcpy(buffer, text.data(), length);
   buffer[length] = '\0';
 }

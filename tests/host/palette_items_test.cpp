@@ -1,5 +1,8 @@
 // Items of floating dialogs: every property read back as set, pictures from the plug-in and the
 // host, the menu item's list, and invalidation.
+#include <string>
+#include <vector>
+
 #include "palette_fixture.h"
 
 namespace refhost::testing {
@@ -94,6 +97,36 @@ TEST_F(PaletteItemsTest, ItemsBuiltFromTheResourceKeepItsText) {
   EXPECT_EQ(rect.top, 78);
   EXPECT_EQ(rect.right, 165);
   EXPECT_EQ(rect.bottom, 91);
+}
+
+// A name typed into a field and read back into a buffer that cannot hold it all: the cut never
+// leaves half a character, while bytes that are not UTF-8 are cut where they fall.
+TEST_F(PaletteItemsTest, TextCutToTheBufferKeepsWholeCharacters) {
+  const AdmItemSuite& items = itemSuite();
+  const ItemRef field = ref(PROBE_LABEL);
+  const std::string sixty(60, 'n');
+  const struct {
+    std::string text;
+    int32_t size;
+    std::string read;
+  } cases[] = {
+      {sixty + "\xC3\xA9", 62, sixty},               // "é" cut after its first byte
+      {sixty + "\xC3\xA9", 63, sixty + "\xC3\xA9"},  // it just fits
+      {"ab\xE2\x82\xAC", 4, "ab"},                   // "€" cut after one byte
+      {"ab\xE2\x82\xAC", 5, "ab"},                   // and after two
+      {"ab\xE2\x82\xAC", 6, "ab\xE2\x82\xAC"},
+      {"a\xF0\x9F\x98\x80", 5, "a"},  // a character of four bytes, cut after three
+      {"a\xF0\x9F\x98\x80", 6, "a\xF0\x9F\x98\x80"},
+      {"a\xFF\xFE", 3, "a\xFF"},        // not UTF-8: cut at the byte
+      {"a\x80\x80", 3, "a\x80"},        // stray continuation bytes, cut at the byte
+      {"\xC3\xA9\x80", 3, "\xC3\xA9"},  // a stray byte after a whole character
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(items.setText(field, c.text.c_str()), HOST_NO_ERR);
+    std::vector<char> buffer(static_cast<size_t>(c.size), '?');
+    ASSERT_EQ(items.getText(field, buffer.data(), c.size), HOST_NO_ERR);
+    EXPECT_EQ(std::string(buffer.data()), c.read) << c.text << " into " << c.size << " bytes";
+  }
 }
 
 TEST_F(PaletteItemsTest, PicturesComeFromThePluginOrTheHost) {
