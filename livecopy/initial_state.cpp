@@ -2,7 +2,9 @@
 
 #include "ai_art.h"
 #include "host_errors.h"
+#include "livecopy/allow_notify_edits.h"
 #include "livecopy/live_copy_record.h"
+#include "livecopy/record_keys.h"
 #include "palette/palette_layout.h"
 #include "plugin/globals.h"
 #include "plugin/suite_table.h"
@@ -17,7 +19,11 @@ bool bothStatesKnown() {
 }
 
 // Gives the pattern (or symbol, which the host keeps as a pattern) a copy of the other's art.
-HostErr copyPatternArt(PatternHandle from, PatternHandle to) {
+// Plug-ins that keep symbols in their objects are told first that a definition changes.
+HostErr copyStateArt(PatternHandle from, PatternHandle to) {
+  if (gGlobals->selectionKind == kSourceSymbol) {
+    if (HostErr err = broadcastAllowNotifyEdits()) return err;
+  }
   ArtHandle art = 0;
   if (HostErr err = suite::pattern->getPatternArt(from, &art)) return err;
   return suite::pattern->setPatternArt(to, art);
@@ -45,7 +51,7 @@ HostErr revertSwatchAndDeleteCopy() {
   HostErr result = readSelectedRecord();
   if (result == HOST_NO_ERR && !bothStatesKnown()) result = HOST_ERR_BAD_PARAMETER;
   if (result == HOST_NO_ERR) {
-    result = copyPatternArt(gGlobals->sourceColor.pattern, gGlobals->currentColor.pattern);
+    result = copyStateArt(gGlobals->sourceColor.pattern, gGlobals->currentColor.pattern);
   }
   if (result == HOST_NO_ERR) result = deleteSelectedLiveCopy();
   return result;
@@ -55,7 +61,7 @@ HostErr resetInitialState() {
   HostErr result = readSelectedRecord();
   if (result == HOST_NO_ERR && !bothStatesKnown()) result = HOST_ERR_BAD_PARAMETER;
   if (result == HOST_NO_ERR) {
-    result = copyPatternArt(gGlobals->currentColor.pattern, gGlobals->sourceColor.pattern);
+    result = copyStateArt(gGlobals->currentColor.pattern, gGlobals->sourceColor.pattern);
   }
   if (result == HOST_NO_ERR) result = redrawInitialState();
   return result;

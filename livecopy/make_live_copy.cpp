@@ -9,6 +9,7 @@
 #include "livecopy/record_keys.h"
 #include "livecopy/sibling_tiles.h"
 #include "livecopy/source_copy.h"
+#include "livecopy/swatch_entries.h"
 #include "plugin/globals.h"
 #include "plugin/suite_table.h"
 #include "swatches/initial_pattern.h"
@@ -41,13 +42,13 @@ HostErr writeCurrentState(DictionaryRef dictionary, PatternHandle source, bool i
   return result;
 }
 
-HostErr copySource(DictionaryRef dictionary, ArtHandle editArt) {
+HostErr copySource(DictionaryRef dictionary, ArtHandle editArt, ArtHandle* leftover) {
   const Globals& g = *gGlobals;
   const PatternHandle source = g.sourceColor.pattern;
   ArtHandle copy = 0;
   HostErr result = HOST_NO_ERR;
   if (g.selectionKind == kSourcePattern) {
-    result = placeSourceCopy(source, editArt, true, &copy);
+    result = placeSourceCopy(source, editArt, true, &copy, leftover);
     if (result == HOST_NO_ERR) {
       result = storeInitialPattern(dictionary, kInitialStateKey, copy, source);
     }
@@ -56,7 +57,7 @@ HostErr copySource(DictionaryRef dictionary, ArtHandle editArt) {
       result = finishPatternCopy(copy, editArt, g.hasSiblingArt != 0, g.altDown != 0);
     }
   } else if (g.selectionKind == kSourceSymbol) {
-    result = placeSourceCopy(source, editArt, false, &copy);
+    result = placeSourceCopy(source, editArt, false, &copy, leftover);
     if (result == HOST_NO_ERR) {
       result = storeInitialSymbol(dictionary, kInitialStateKey, copy, source);
     }
@@ -87,11 +88,11 @@ HostErr writeRecordFlags(DictionaryRef dictionary) {
   return result;
 }
 
-HostErr fillLiveCopy(ArtHandle liveCopy, ArtHandle editArt) {
+HostErr fillLiveCopy(ArtHandle liveCopy, ArtHandle editArt, ArtHandle* leftover) {
   if (HostErr err = deselectCurrentLayer()) return err;
   DictionaryRef dictionary = 0;
   if (HostErr err = suite::art->getDictionary(liveCopy, &dictionary)) return err;
-  HostErr result = copySource(dictionary, editArt);
+  HostErr result = copySource(dictionary, editArt, leftover);
   if (result == HOST_NO_ERR) result = writeRecordFlags(dictionary);
   suite::dictionary->release(dictionary);
   return result;
@@ -115,6 +116,23 @@ HostErr rebuildSiblingObject(ArtHandle copy) {
   if (HostErr err = suite::pluginGroup->getEditArt(sibling, &siblingEditArt)) return err;
   if (HostErr err = moveChildrenInto(&taken, siblingEditArt)) return err;
   return suite::art->disposeArt(copy);
+}
+
+// A failed Make takes back what it stored for its live copy as well as the live copy itself:
+// nothing else refers to the private initial state, which would stay in the document unseen,
+// holding its name. A placement group the host would not delete is tried once more.
+void discardHalfBuiltLiveCopy(ArtHandle liveCopy, ArtHandle leftover) {
+  if (leftover != 0) suite::art->disposeArt(leftover);
+  DictionaryRef dictionary = 0;
+  if (suite::art->getDictionary(liveCopy, &dictionary) == HOST_NO_ERR && dictionary != 0) {
+    if (gGlobals->selectionKind == kSourcePattern) {
+      removeSwatchEntry(dictionary, kInitialStateKey, true);
+    } else if (gGlobals->selectionKind == kSourceSymbol) {
+      removeSymbolEntry(dictionary, kInitialStateKey);
+    }
+    suite::dictionary->release(dictionary);
+  }
+  suite::art->disposeArt(liveCopy);
 }
 
 }  // namespace
@@ -147,14 +165,15 @@ HostErr makeLiveCopy(ArtHandle* liveCopy, uint32_t privateData) {
   *liveCopy = 0;
   HostErr result = newLiveCopy(liveCopy, privateData);
   ArtHandle editArt = 0;
+  ArtHandle leftover = 0;
   if (result == HOST_NO_ERR) result = suite::pluginGroup->getEditArt(*liveCopy, &editArt);
   const HostColor& source = gGlobals->sourceColor;
   if (result == HOST_NO_ERR && source.kind == HOST_COLOR_PATTERN && source.pattern != 0) {
-    result = fillLiveCopy(*liveCopy, editArt);
+    result = fillLiveCopy(*liveCopy, editArt, &leftover);
   }
   if (result == HOST_NO_ERR) result = suite::art->setInsertionPoint(editArt, PLACE_INSIDE_ON_TOP);
   if (result == HOST_NO_ERR) setInsertionArt(editArt, false);
-  if (result != HOST_NO_ERR && *liveCopy != 0) suite::art->disposeArt(*liveCopy);
+  if (result != HOST_NO_ERR && *liveCopy != 0) discardHalfBuiltLiveCopy(*liveCopy, leftover);
   *liveCopy = 0;
   return result;
 }

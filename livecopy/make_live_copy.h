@@ -11,7 +11,8 @@ namespace morvellan {
 
 // Builds a live copy on top of the current layer from Globals sourceColor and selectionKind,
 // with the record keys in their order, and aims the insertion point into its edit art. On a
-// failure the half-built live copy is deleted again. *liveCopy is null on return.
+// failure the half-built live copy is deleted again, with the private initial state it stored.
+// *liveCopy is null on return.
 HostErr makeLiveCopy(ArtHandle* liveCopy, uint32_t privateData);
 
 // What a placed copy of a pattern's tile becomes in the edit art; also the revert's finish.

@@ -107,9 +107,12 @@ HostErr answerNotifyEdits(PluginGroupMessage* message) {
 
   const ArtHandle inserted = insertedArt(message);
   if (inserted != 0 && containsLiveCopy(inserted, kWalkEditThenResultArt, false)) {
-    g.skipUpdateArt = art;
     showAlert(kCannotInsertAlert);
-    return tagForMoveOut(inserted);
+    const HostErr reply = tagForMoveOut(inserted);
+    // A failed tagging cancels the operation: no After message comes to clear the skip, which
+    // would then swallow the user's next real edit.
+    if (reply == HOST_REPLY_AFTER) g.skipUpdateArt = art;
+    return reply;
   }
 
   if (g.editState != kEditTagged && g.editState != kEditUnused) g.editState = kEditSeen;

@@ -1,6 +1,7 @@
 #include "livecopy/relink.h"
 
 #include "host_errors.h"
+#include "livecopy/allow_notify_edits.h"
 #include "livecopy/art_dictionary.h"
 #include "livecopy/record_keys.h"
 #include "livecopy/sibling_tiles.h"
@@ -56,6 +57,8 @@ HostErr relinkSymbol(PatternHandle symbol, ArtHandle liveCopy) {
   ArtHandle firstChild = 0;
   HostErr result = suite::pluginGroup->getResultArt(liveCopy, &resultArt);
   if (result == HOST_NO_ERR) result = suite::art->getArtFirstChild(resultArt, &firstChild);
+  // Plug-ins that keep symbols in their objects let the coming definition through.
+  if (result == HOST_NO_ERR) result = broadcastAllowNotifyEdits();
   if (result == HOST_NO_ERR) result = suite::symbol->setSymbolPatternArt(symbol, firstChild);
   return reported(result);
 }

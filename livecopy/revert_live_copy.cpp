@@ -64,6 +64,15 @@ HostErr restoreInsertionPoint(bool drawingIntoLiveCopy) {
   return suite::art->setInsertionPoint(insertionArt, PLACE_INSIDE_ON_TOP);
 }
 
+// The edit art's bounds, and whether it has any: an empty edit art has no place to keep.
+HostErr placeOf(ArtHandle editArt, HostRect* bounds, bool* placed) {
+  ArtHandle first = 0;
+  if (HostErr err = suite::art->getArtFirstChild(editArt, &first)) return err;
+  *placed = first != 0;
+  if (!*placed) return HOST_NO_ERR;
+  return suite::art->getArtBounds(editArt, bounds);
+}
+
 }  // namespace
 
 HostErr revertToInitialState() {
@@ -73,8 +82,9 @@ HostErr revertToInitialState() {
   if (result == HOST_NO_ERR && !initialStateKnown()) result = HOST_ERR_BAD_PARAMETER;
   ArtHandle editArt = 0;
   HostRect oldBounds{};
+  bool placed = false;
   if (result == HOST_NO_ERR) result = suite::pluginGroup->getEditArt(liveCopy, &editArt);
-  if (result == HOST_NO_ERR) result = suite::art->getArtBounds(editArt, &oldBounds);
+  if (result == HOST_NO_ERR) result = placeOf(editArt, &oldBounds, &placed);
   if (result == HOST_NO_ERR) result = deleteChildren(editArt);
   ArtHandle copy = 0;
   if (result == HOST_NO_ERR) {
@@ -82,7 +92,8 @@ HostErr revertToInitialState() {
                              gGlobals->selectionKind == kSourcePattern, &copy);
   }
   if (result == HOST_NO_ERR) result = finishCopy(liveCopy, copy, editArt);
-  if (result == HOST_NO_ERR) result = moveBack(editArt, oldBounds);
+  // Art the user had deleted entirely leaves the copy where placing it put it.
+  if (result == HOST_NO_ERR && placed) result = moveBack(editArt, oldBounds);
   if (result == HOST_NO_ERR) result = restoreInsertionPoint(drawingIntoLiveCopy);
   if (result == HOST_NO_ERR) result = broadcastAllowNotifyEdits();
   return result;

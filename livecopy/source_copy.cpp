@@ -29,9 +29,10 @@ HostErr insertSource(PatternHandle reference, bool isPattern, bool* refused) {
 
 }  // namespace
 
-HostErr placeSourceCopy(PatternHandle reference, ArtHandle editArt, bool isPattern,
-                        ArtHandle* copy) {
+HostErr placeSourceCopy(PatternHandle reference, ArtHandle editArt, bool isPattern, ArtHandle* copy,
+                        ArtHandle* leftover) {
   *copy = 0;
+  if (leftover != nullptr) *leftover = 0;
   // The host places copies at the insertion point; a group of our own there gives the copy a
   // place from which it can be taken whole.
   ArtHandle group = 0;
@@ -56,6 +57,7 @@ HostErr placeSourceCopy(PatternHandle reference, ArtHandle editArt, bool isPatte
   // placement leaves nothing on the layer.
   if (group != 0) {
     const HostErr disposed = suite::art->disposeArt(group);
+    if (disposed != HOST_NO_ERR && leftover != nullptr) *leftover = group;
     if (result == HOST_NO_ERR) result = disposed;
   }
   if (!moved) *copy = 0;

@@ -13,10 +13,12 @@ inline constexpr const char* kSymbolHoldsLiveCopyAlert =
 
 // Places a copy of the pattern's tile art (flipped back to page space) or of the symbol's
 // definition at the bottom of editArt, with every object inside it selected; *copy is the placed
-// art. The copy is made in a temporary group on top of the current layer, which never stays:
-// after a failure nothing is left there, and *copy is null unless the copy reached editArt. A
-// symbol whose definition holds a live copy is refused with an alert and kAlertShown.
-HostErr placeSourceCopy(PatternHandle reference, ArtHandle editArt, bool isPattern,
-                        ArtHandle* copy);
+// art. The copy is made in a temporary group on top of the current layer, which goes again:
+// after a failure nothing else is left there, and *copy is null unless the copy reached editArt.
+// Should the host refuse to delete the group, it is named in *leftover (when given), for a caller
+// that gives up on the copy to try once more. A symbol whose definition holds a live copy is
+// refused with an alert and kAlertShown.
+HostErr placeSourceCopy(PatternHandle reference, ArtHandle editArt, bool isPattern, ArtHandle* copy,
+                        ArtHandle* leftover = nullptr);
 
 }  // namespace morvellan

@@ -48,43 +48,64 @@ void reportFailure(HostErr result) {
   reportPaletteError(gGlobals->paletteDialog, result);
 }
 
-// The live copy whose thumbnail was clicked. Its timer acts on it only while it is still the
-// one selected: the user may have released or deleted it, or chosen another, meanwhile.
-ArtHandle clickedLiveCopy = 0;
+// A thumbnail's click waiting for its timer: the live copy it was made on, and the name of the
+// step it makes. Each thumbnail keeps its own, so that a click on the other one before the timer
+// runs out neither takes the live copy away from it nor renames its step.
+struct PendingClick {
+  const char* undoName;
+  ArtHandle liveCopy;
+};
+PendingClick initialClick{kRevertCommand, 0};
+PendingClick currentClick{kResetCommand, 0};
 
-bool clickedLiveCopyStillSelected() {
-  if (liveCopyStillSelected(std::exchange(clickedLiveCopy, 0))) return true;
+// The timer acts on the clicked live copy only while it is still the one selected: the user may
+// have released or deleted it, or chosen another, meanwhile.
+bool clickedLiveCopyStillSelected(PendingClick& click) {
+  if (liveCopyStillSelected(std::exchange(click.liveCopy, 0))) return true;
   // What the palette shows may have gone without news of the selection.
   refreshPaletteState();
   return false;
 }
 
-// A single click, once the timer has run out.
-void HOST_API initialClickRanOut(ItemRef, TimerRef) {
-  if (clickedLiveCopyStillSelected()) reportFailure(revertToInitialState());
-}
-void HOST_API currentClickRanOut(ItemRef, TimerRef) {
-  if (clickedLiveCopyStillSelected()) reportFailure(resetInitialState());
-}
-// A double click: the second press came before the timer ran out.
-void HOST_API initialClickDoubled(ItemRef, TimerRef, uint32_t) {
-  secondPressOfDoubleClick = true;
-  if (clickedLiveCopyStillSelected()) reportFailure(revertSwatchAndDeleteCopy());
-}
-void HOST_API currentClickDoubled(ItemRef, TimerRef, uint32_t) {
-  secondPressOfDoubleClick = true;
-  if (clickedLiveCopyStillSelected()) reportFailure(deleteLiveCopy());
+void runClickedOperation(PendingClick& click, HostErr (*operation)()) {
+  if (!clickedLiveCopyStillSelected(click)) return;
+  setUndoRedoText(click.undoName);
+  reportFailure(operation());
 }
 
-void clickThumbnail(ItemRef item, const char* undoName, AdmItemTimerProc ranOut,
+// The second press of a double click. Its release notifies the item, which takes the mark back,
+// unless the item is disabled by then (the palette found its live copy gone): that press ends in
+// no click, and the mark would swallow the next real one.
+void runDoubleClick(ItemRef item, PendingClick& click, HostErr (*operation)()) {
+  secondPressOfDoubleClick = true;
+  runClickedOperation(click, operation);
+  if (suite::admItem->isEnabled(item) == 0) secondPressOfDoubleClick = false;
+}
+
+// A single click, once the timer has run out.
+void HOST_API initialClickRanOut(ItemRef, TimerRef) {
+  runClickedOperation(initialClick, revertToInitialState);
+}
+void HOST_API currentClickRanOut(ItemRef, TimerRef) {
+  runClickedOperation(currentClick, resetInitialState);
+}
+// A double click: the second press came before the timer ran out.
+void HOST_API initialClickDoubled(ItemRef item, TimerRef, uint32_t) {
+  runDoubleClick(item, initialClick, revertSwatchAndDeleteCopy);
+}
+void HOST_API currentClickDoubled(ItemRef item, TimerRef, uint32_t) {
+  runDoubleClick(item, currentClick, deleteLiveCopy);
+}
+
+void clickThumbnail(ItemRef item, PendingClick& click, AdmItemTimerProc ranOut,
                     AdmItemTimerAbortProc doubled) {
   if (std::exchange(secondPressOfDoubleClick, false)) {
     // The double click deleted the live copy, which the palette may have shown for the drawing
     // tools' sake with nothing selected: no news of the selection follows.
     refreshPaletteState();
   } else if (liveCopySelected()) {
-    setUndoRedoText(undoName);
-    clickedLiveCopy = gGlobals->selectedLiveCopy;
+    setUndoRedoText(click.undoName);
+    click.liveCopy = gGlobals->selectedLiveCopy;
     TimerRef timer = 0;
     suite::admItem->createTimer(item, kDoubleClickMilliseconds, ADM_ACTION_BUTTON_DOWN, ranOut,
                                 doubled, &timer);
@@ -96,12 +117,12 @@ void clickThumbnail(ItemRef item, const char* undoName, AdmItemTimerProc ranOut,
 
 void HOST_API clickInitialThumbnail(ItemRef item, AdmNotifierRef notifier) {
   if (!userChanged(notifier)) return;
-  clickThumbnail(item, kRevertCommand, initialClickRanOut, initialClickDoubled);
+  clickThumbnail(item, initialClick, initialClickRanOut, initialClickDoubled);
 }
 
 void HOST_API clickCurrentThumbnail(ItemRef item, AdmNotifierRef notifier) {
   if (!userChanged(notifier)) return;
-  clickThumbnail(item, kResetCommand, currentClickRanOut, currentClickDoubled);
+  clickThumbnail(item, currentClick, currentClickRanOut, currentClickDoubled);
 }
 
 void HOST_API clickLinkButton(ItemRef item, AdmNotifierRef notifier) {

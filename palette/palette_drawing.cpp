@@ -58,8 +58,10 @@ void HOST_API drawSelectionName(ItemRef item, DrawerRef drawer) {
   suite::admDrawer->setFont(drawer, ADM_FONT_PALETTE);
   const Globals& g = *gGlobals;
   if (g.sourceColor.kind == HOST_COLOR_PATTERN) {
+    // A live copy whose swatch or symbol is gone keeps a stale reference in the current colour:
+    // only its kind tells whether it names anything.
     const PatternHandle named =
-        g.currentColor.pattern != 0 ? g.currentColor.pattern : g.sourceColor.pattern;
+        g.currentColor.kind == HOST_COLOR_PATTERN ? g.currentColor.pattern : g.sourceColor.pattern;
     char name[kNameLength] = "";
     getPatternName(named, name);
     suite::admDrawer->drawTextLeft(drawer, name, &rect);

@@ -25,6 +25,9 @@ HostErr handleNotifier(NotifierMessage* message) {
   if (message->notifier == gGlobals->appStartedNotifier) {
     createPalette(message->d.self);
     findSiblingClass();
+    // The palette's items start as the host made them; until the first news of the selection
+    // they would offer commands that nothing selected supports.
+    if (gGlobals->paletteDialog != 0) refreshPaletteState();
   } else if (message->notifier == gGlobals->selectionChangedNotifier) {
     if (gGlobals->paletteDialog != 0) refreshPaletteState();
   }

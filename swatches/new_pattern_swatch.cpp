@@ -45,13 +45,12 @@ HostErr nameNewPattern(PatternHandle pattern, char* name) {
 
 // A swatch for the new pattern at the end of the list, with the placement of color when that is
 // a pattern colour. A list that gives no swatch is no failure: the named pattern is there to be
-// used. A colour that cannot be set takes the swatch away again.
+// used. A list that fails to insert one is, as every other host failure. A colour that cannot be
+// set takes the swatch away again.
 HostErr addSwatchFor(PatternHandle pattern, HostColor color) {
   SwatchHandle swatch = 0;
-  if (suite::swatchList->insertNthSwatch(kCurrentDocument, -1, &swatch) != HOST_NO_ERR ||
-      swatch == 0) {
-    return HOST_NO_ERR;
-  }
+  if (HostErr err = suite::swatchList->insertNthSwatch(kCurrentDocument, -1, &swatch)) return err;
+  if (swatch == 0) return HOST_NO_ERR;
   if (color.kind != HOST_COLOR_PATTERN) color = defaultPatternColor();
   color.pattern = pattern;
   const HostErr result = suite::swatchList->setSwatchColor(swatch, &color);

@@ -1,8 +1,5 @@
 #include "swatches/symbol_services.h"
 
-#include <algorithm>
-#include <cstring>
-
 #include "host_errors.h"
 #include "livecopy/allow_notify_edits.h"
 #include "plugin/error_report.h"
@@ -10,35 +7,16 @@
 #include "plugin/host_codes.h"
 #include "plugin/suite_table.h"
 #include "swatches/pattern_basics.h"
+#include "swatches/pattern_name_text.h"
 
 namespace morvellan {
 namespace {
-
-constexpr size_t kNameMax = kNameLength - 1;
 
 // Marks the private initial-state symbol as a copy of its source.
 constexpr const char* kInitialSymbolSuffix = "__";
 
 constexpr const char* kNameInUseAlert = "That name is already in use. Please choose another.";
 constexpr const char* kInvalidNameAlert = "Invalid name. Please choose another.";
-
-// Copies text into the 64-byte buffer, cut to the 63 characters a name can have.
-void copyName(char* buffer, const char* text) {
-  size_t length = 0;
-  if (text != nullptr) {
-    length = strnlen(text, kNameMax);
-    std::memcpy(buffer, text, length);
-  }
-  buffer[length] = '\0';
-}
-
-// Appends the suffix to the name in the 64-byte buffer, shortening the name first where the two
-// would pass 63 characters: the suffix is what marks the name, so it is the part kept whole.
-void appendToName(char* buffer, const char* suffix) {
-  const size_t suffixLength = std::strlen(suffix);
-  const size_t kept = std::min(std::strlen(buffer), kNameMax - suffixLength);
-  std::memcpy(buffer + kept, suffix, suffixLength + 1);
-}
 
 // The alert for a name the host refused: 'NAM2' means another symbol has it.
 const char* refusalText(HostErr code) {
@@ -61,7 +39,7 @@ HostErr newSymbol(const char* name, const char* baseName) {
   // so it always fits the buffer.
   const bool typed = name != nullptr && name[0] != '\0';
   char working[kNameLength];
-  copyName(working, typed ? name : baseName);
+  copyNameText(working, typed ? name : baseName);
 
   // Without a current symbol there is nothing to copy ('PARM': not applicable).
   const HostColor& current = gGlobals->currentColor;
@@ -89,7 +67,7 @@ HostErr storeInitialSymbol(DictionaryRef dictionary, const char* key, ArtHandle 
   HostErr result = getSymbolName(sourceSymbol, name);
   // Plug-ins that keep symbols in their objects let the coming definition through.
   if (result == HOST_NO_ERR) result = broadcastAllowNotifyEdits();
-  if (result == HOST_NO_ERR) appendToName(name, kInitialSymbolSuffix);
+  if (result == HOST_NO_ERR) appendToNameText(name, kInitialSymbolSuffix);
   PatternHandle created = 0;
   if (result == HOST_NO_ERR) result = suite::symbol->newSymbolPattern(art, false, &created);
   if (result == HOST_NO_ERR) result = setSymbolBaseName(created, name);

@@ -30,6 +30,10 @@ struct SweptCommand {
   // Opening a document makes no undo step: such a command is checked against the document its
   // clean run opened, which it closes afterwards.
   bool opensDocument = false;
+  // A Make: a run that ends with no live copy in the document leaves no private pattern or
+  // symbol, no swatch and no art behind, right away and not only after undo (the selection and
+  // the insertion point may differ).
+  bool makes = false;
 };
 
 inline void PrintTo(const SweptCommand& command, std::ostream* out) {
@@ -46,6 +50,7 @@ class CommandSweep : public PluginGroupFixture {
     host().dialogs().clearAnswers();
     host().dialogs().clearShown();
     before_ = comparable(swept);
+    const std::string definitionsBefore = definitionsAndArt();
     steps_ = undoableSteps();
     documents_ = host().documents().all().size();
     blocks_ = host().blocks().live().size();
@@ -60,6 +65,7 @@ class CommandSweep : public PluginGroupFixture {
     goBack(swept);
 
     int swept_calls = 0;
+    int failedMakes = 0;
     for (const FailingCall& failing : callsToFail(callsBefore, callsAfter)) {
       host().faults().failCall(failing.site->suite, failing.site->function, failing.n,
                                failureOf(*failing.site));
@@ -67,8 +73,18 @@ class CommandSweep : public PluginGroupFixture {
       host().faults().clear();
       ++swept_calls;
       expectUserLostNothing(failing.name(), swept);
+      if (swept.makes && !holdsLiveCopy()) {
+        ++failedMakes;
+        const std::string now = definitionsAndArt();
+        EXPECT_TRUE(now == definitionsBefore)
+            << swept.name << ", " << failing.name() << ": the failed Make left something behind, "
+            << firstDifference(now, definitionsBefore);
+      }
       goBack(swept);
       if (::testing::Test::HasFatalFailure()) break;
+    }
+    if (swept.makes) {
+      EXPECT_GT(failedMakes, 0) << "no failing call made Make fail";
     }
     return swept_calls;
   }
@@ -134,6 +150,42 @@ class CommandSweep : public PluginGroupFixture {
     }
     return "one is longer than the other";
   }
+  // The document's patterns, symbols, swatches and art, without the selection and the
+  // insertion point.
+  std::string definitionsAndArt() {
+    nlohmann::ordered_json dumped = dumpDocument(host(), document());
+    dumped.erase("selection");
+    dumped.erase("insertion point");
+    forEachNode(dumped, [](nlohmann::ordered_json& node) {
+      if (!node.contains("attributes")) return;
+      nlohmann::ordered_json kept = nlohmann::ordered_json::array();
+      for (const auto& attribute : node["attributes"]) {
+        if (attribute != "selected" && attribute != "fully selected") kept.push_back(attribute);
+      }
+      if (kept.empty()) {
+        node.erase("attributes");
+      } else {
+        node["attributes"] = std::move(kept);
+      }
+    });
+    return dumped.dump(1);
+  }
+  bool holdsLiveCopy() {
+    bool found = false;
+    nlohmann::ordered_json dumped = dumpDocument(host(), document());
+    forEachNode(dumped, [&](nlohmann::ordered_json& node) {
+      found = found || node.value("class", "") == "Quorvanta Morvellan class";
+    });
+    return found;
+  }
+  template <typename Visit>
+  static void forEachNode(nlohmann::ordered_json& json, const Visit& visit) {
+    if (json.is_object()) visit(json);
+    if (json.is_structured()) {
+      for (auto& element : json) forEachNode(element, visit);
+    }
+  }
+
   std::string comparable(const SweptCommand& swept) {
     return swept.opensDocument ? kept(dumpDocument(host(), document())).dump(1) : dump();
   }

@@ -17,12 +17,14 @@ namespace {
 #define EDITED_LIVE_COPY \
   LIVE_COPY("striped") "ellipse 200 150 3 3 fill #00a000 stroke none as dot; select lc;"
 
+constexpr bool kMakes = true;
+
 const SweptCommand kCommands[] = {
     // Make and Release from the menu.
-    {"Make from a pattern", "select striped", "menu Object/Morvellan/Make"},
-    {"Make from a symbol", "select starred", "menu Object/Morvellan/Make"},
+    {"Make from a pattern", "select striped", "menu Object/Morvellan/Make", false, kMakes},
+    {"Make from a symbol", "select starred", "menu Object/Morvellan/Make", false, kMakes},
     {"Make from a swatch holding a sibling object", SIBLING_SWATCH "select kaled",
-     "menu Object/Morvellan/Make"},
+     "menu Object/Morvellan/Make", false, kMakes},
     {"Release", EDITED_LIVE_COPY, "menu Object/Morvellan/Release"},
     // Edits that update the live copy and redefine its swatch or symbol.
     {"Draw into a live copy", LIVE_COPY("striped"), "ellipse 200 150 3 3 fill #00a000 stroke none"},
@@ -53,8 +55,8 @@ const SweptCommand kCommands[] = {
     {"Select the bounding box", EDITED_LIVE_COPY "click box; select lc", "click box"},
     {"Add the bounding box to the selection", EDITED_LIVE_COPY "click box; select lc",
      "click box shift"},
-    {"The Make button", "select dotted", "click make"},
-    {"The Make button with Alt", SIBLING_SWATCH "select kaled", "click make alt"},
+    {"The Make button", "select dotted", "click make", false, kMakes},
+    {"The Make button with Alt", SIBLING_SWATCH "select kaled", "click make alt", false, kMakes},
     {"Show Clipped", EDITED_LIVE_COPY, "palette-menu \"Show Clipped\""},
     {"New pattern swatch", EDITED_LIVE_COPY, "answer type 4 \"Green dot\"; click new"},
     {"New pattern swatch, cancelled", EDITED_LIVE_COPY, "answer click 2; click new"},

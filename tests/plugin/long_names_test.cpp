@@ -67,6 +67,24 @@ TEST_F(LongNamesTest, NamesMadeFromANameAtTheLimitStayWithinIt) {
   }
 }
 
+// The initial state's name is the source's with "__" after it, shortened first where the two
+// would pass 63 bytes: the cut never splits a character, for symbols as for patterns.
+TEST_F(LongNamesTest, ShortenedNamesOfInitialStatesEndOnACharacterBoundary) {
+  const std::string name = named('x', 60) + "\xC3\xA9";  // 62 bytes: "é" is the last two
+  run("rect 0 0 20 20 fill #20a020 stroke none as t; pattern " + name + " from t; symbol " + name +
+      " from t; delete t; rect 20 200 60 60 fill pattern:" + name + " as painted; instance " +
+      name + " 100 200 as placed");
+  for (const char* source : {"painted", "placed"}) {
+    SCOPED_TRACE(source);
+    run(std::string("select none; select ") + source + "; menu Object/Morvellan/Make");
+    EXPECT_NE(host().documents().findPatternNamed(document(), named('x', 60) + "__",
+                                                  std::string(source) == "placed"),
+              nullptr);
+    run("undo");
+  }
+  EXPECT_TRUE(alerts().empty());
+}
+
 // Art and layer names have no limit of their own: a live copy keeps them whole through Make,
 // an edit, Release, saving and opening.
 TEST_F(LongNamesTest, LongArtAndLayerNamesGoThroughAWholeSession) {

@@ -187,17 +187,6 @@ TEST_F(NewPatternSwatchTest, ARefusedNameIsExplainedAndLeavesNothing) {
   }
 }
 
-TEST_F(NewPatternSwatchTest, ASwatchListThatGivesNoSwatchLeavesThePatternAlone) {
-  host().faults().failCall("AI Swatch List Suite", "insertNthSwatch", 1, kFault);
-  const size_t patternsBefore = patterns().size();
-  EXPECT_EQ(newPatternSwatch(source_, "Checks", "Stripes", true), HOST_NO_ERR);
-  ASSERT_EQ(patterns().size(), patternsBefore + 1);
-  EXPECT_EQ(nameOf(newest()), "Checks");
-  EXPECT_EQ(childNames(patternArt(newest())), (std::vector<std::string>{"shape"}));
-  EXPECT_EQ(swatchCount(), 0u);
-  EXPECT_TRUE(shown().empty());
-}
-
 TEST_F(NewPatternSwatchTest, AFailureTakesTheNewPatternAndSwatchAwayAgain) {
   const struct {
     const char* suite;
@@ -206,7 +195,7 @@ TEST_F(NewPatternSwatchTest, AFailureTakesTheNewPatternAndSwatchAwayAgain) {
       {"AI Swatch List Suite", "findSwatch"},     {"AI Swatch List Suite", "getSwatchColor"},
       {"AI Pattern Suite", "newPatternName"},     {"AI Pattern Suite", "newPattern"},
       {"AI Pattern Suite", "getPatternArt"},      {"AI Pattern Suite", "setPatternArt"},
-      {"AI Swatch List Suite", "setSwatchColor"},
+      {"AI Swatch List Suite", "setSwatchColor"}, {"AI Swatch List Suite", "insertNthSwatch"},
   };
   addBaseSwatch();
   for (const auto& c : cases) {

@@ -4,6 +4,8 @@
 // initial state dropped when a live copy is deleted, and a record that cannot be read.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "host/core/fault_injector.h"
 #include "livecopy/notify_edits.h"
 #include "plugin_group_fixture.h"
@@ -335,6 +337,22 @@ TEST_F(NotifyEditsTest, AHostFailureEndsTheHandlerWithItsCode) {
     host().faults().clear();
     EXPECT_EQ(&layerTop() == &other, c.movedOut);
   }
+}
+
+// Tagging the live copy being put in fails: the host cancels the operation and no After message
+// comes, so no update may be waiting to be skipped. The user's next edit reaches the swatch.
+TEST_F(NotifyEditsTest, AFailedTaggingLeavesTheNextEditToReachTheSwatch) {
+  makeLiveCopy("dotted", "other");
+  Art& lc = makeLiveCopy("striped");
+  std::istringstream script(Shell::splitCommands(
+      "fail \"AI Dictionary Suite.setIntegerEntry\" 1; arrange other into-top lc/edit"));
+  EXPECT_FALSE(shell_->runScript(script, "test", /*keepGoing=*/true));
+  host().faults().clear();
+  EXPECT_NE(object("other").parent, lc.editArt.get()) << "the operation was cancelled";
+  EXPECT_EQ(skipUpdateArt(), 0u);
+  run("ellipse 200 150 3 3 fill #00a000 stroke none");
+  EXPECT_NE(dumpedDefinition("Stripes", false).find("0.627451"), std::string::npos)
+      << "the green dot reached the swatch";
 }
 
 }  // namespace

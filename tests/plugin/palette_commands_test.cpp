@@ -2,8 +2,13 @@
 // command says and names its undo step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "host/document/undo_history.h"
+#include "host/plugins/notifiers.h"
 #include "host/ui/palette_actions.h"
 #include "palette/palette_layout.h"
+#include "plugin/resource_ids.h"
 #include "plugin_group_fixture.h"
 
 namespace refhost::testing {
@@ -30,6 +35,31 @@ class PaletteCommandsTest : public PluginGroupFixture {
     return lc;
   }
   bool holdsGreen(const std::string& text) { return text.find("0.627451") != std::string::npos; }
+  // The undo texts of the document's steps, newest first.
+  std::vector<std::string> steps() {
+    std::vector<std::string> texts;
+    const UndoHistory* history = host().documents().journal().history(document());
+    if (history == nullptr) return texts;
+    for (const auto& step : history->undoable()) texts.push_back(step->undoText);
+    return texts;
+  }
+  HostPoint centreOf(const Art& art) {
+    const HostRect bounds = host().documents().bounds(art);
+    return {(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2};
+  }
+  // How often plug-ins that keep symbols in their objects were told that definitions change.
+  int64_t allowNotifyEditsHeard() {
+    const Plugin* sibling = host().plugins().findByName("Kaleidra");
+    EXPECT_NE(sibling, nullptr);
+    return sibling == nullptr ? 0
+                              : host().notifiers().deliveries(
+                                    sibling->ref, "Quorvanta Allow Notify Edits Updates Notifier");
+  }
+  size_t errorDialogs() {
+    return static_cast<size_t>(std::count_if(
+        shown().begin(), shown().end(),
+        [](const ShownDialog& dialog) { return dialog.resourceId == morvellan::kErrorDialogId; }));
+  }
 };
 
 TEST_F(PaletteCommandsTest, AClickOnTheInitialStateRevertsOnceTheDoubleClickTimeHasPassed) {
@@ -141,6 +171,116 @@ TEST_F(PaletteCommandsTest, TheBoundingBoxButtonMakesABoxThenSelectsIt) {
   click(kBoundingBoxItem);
   EXPECT_EQ(lc.editArt->firstChild->attributes & kArtSelected, 0u);
   EXPECT_NE(box->attributes & kArtSelected, 0u);
+}
+
+// A click on each thumbnail within the time for a double click: each timer acts on its own live
+// copy and names its own step. The reset comes first and makes the edited art the initial
+// state, so the revert after it keeps the green dot.
+TEST_F(PaletteCommandsTest, ClicksOnBothThumbnailsBothTakeEffectInOrder) {
+  Art& lc = editedLiveCopy();
+  const size_t edited = children(*lc.editArt).size();
+  click(kCurrentThumbnailItem);
+  wait(100);
+  click(kInitialThumbnailItem);
+  wait(1000);
+  const std::vector<std::string> made = steps();
+  ASSERT_GE(made.size(), 2u);
+  EXPECT_EQ(made[0], "Undo Revert to Initial State");
+  EXPECT_EQ(made[1], "Undo Reset Initial State");
+  EXPECT_TRUE(holdsGreen(dumpedDefinition("Stripes__", false))) << "the reset took place";
+  EXPECT_EQ(children(*lc.editArt).size(), edited) << "reverted to the art of the reset";
+}
+
+// The second press of a double click that finds the live copy gone ends in no click, since the
+// palette disables the thumbnail at once; the next real click on a thumbnail still acts.
+TEST_F(PaletteCommandsTest, ASecondPressThatEndsInNoClickLeavesTheNextClickAlone) {
+  makeLiveCopy("dotted", "gone");
+  // Nothing selected: the palette shows the live copy that takes the drawing, and deleting it
+  // brings no news of the selection.
+  run("select none");
+  ASSERT_TRUE(item(kCurrentThumbnailItem).enabled);
+  click(kCurrentThumbnailItem);
+  run("delete gone");
+  click(kCurrentThumbnailItem);
+  EXPECT_FALSE(item(kCurrentThumbnailItem).enabled);
+  wait(1000);
+
+  Art& lc = editedLiveCopy();
+  const size_t edited = children(*lc.editArt).size();
+  click(kInitialThumbnailItem);
+  wait(250);
+  EXPECT_EQ(lastStep(), "Undo Revert to Initial State");
+  EXPECT_EQ(children(*lc.editArt).size(), edited - 1) << "the initial tile again";
+}
+
+// The user deleted everything in the live copy: with no art there is no place to keep, and the
+// initial art comes back where placing it puts it, on the view's centre, as at Make.
+TEST_F(PaletteCommandsTest, ARevertOfAnEmptiedLiveCopyPlacesTheArtAsMakeDid) {
+  Art& lc = makeLiveCopy("striped");
+  const HostPoint made = centreOf(*lc.editArt);
+  run("delete lc/edit/0");
+  ASSERT_TRUE(children(*lc.editArt).empty());
+  click(kInitialThumbnailItem);
+  wait(250);
+  ASSERT_EQ(children(*lc.editArt).size(), 1u);
+  const HostPoint reverted = centreOf(*lc.editArt);
+  EXPECT_EQ(reverted.h, made.h);
+  EXPECT_EQ(reverted.v, made.v);
+}
+
+// A swatch list that fails to take the new swatch is a failure like any other: the user is told
+// once, and the new pattern goes again, so that nothing is left without a swatch.
+TEST_F(PaletteCommandsTest, ANewSwatchTheListCannotTakeIsReported) {
+  editedLiveCopy();
+  const size_t patterns = document().patterns.size();
+  const size_t swatches = document().swatches.size();
+  run("fail \"AI Swatch List Suite.insertNthSwatch\" 1; click new alt; fail clear");
+  EXPECT_EQ(errorDialogs(), 1u);
+  EXPECT_EQ(document().patterns.size(), patterns);
+  EXPECT_EQ(document().swatches.size(), swatches);
+}
+
+// Every redefinition of a symbol is announced first to the plug-ins that keep symbols in their
+// objects: the reset, the double click that puts the symbol back, and linking again.
+TEST_F(PaletteCommandsTest, SymbolRedefinitionsAreAnnounced) {
+  const struct {
+    const char* name;
+    const char* setup;
+    const char* command;
+  } cases[] = {
+      {"reset", "", "click current; wait 250"},
+      {"put back", "", "double-click initial; wait 1000"},
+      {"link", "click link;", "click link"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    run(std::string("close;") + kSwatchesAndSymbols);
+    makeLiveCopy("starred");
+    run(std::string("rect 300 200 4 4 fill #000000; select lc;") + c.setup);
+    const int64_t heard = allowNotifyEditsHeard();
+    run(c.command);
+    EXPECT_EQ(allowNotifyEditsHeard(), heard + 1);
+  }
+}
+
+// Unlinking a symbol live copy leaves its symbol as it is; linking it again writes the live
+// copy's art into the symbol at once, as one step.
+TEST_F(PaletteCommandsTest, UnlinkingAndLinkingASymbolLiveCopy) {
+  Art& lc = makeLiveCopy("starred");
+  run("select lc");
+  const std::string star = dumpedDefinition("Star", true);
+  click(kLinkItem);
+  EXPECT_FALSE(flag(lc, "QuorvantaIsLn"));
+  EXPECT_EQ(item(kLinkItem).tip, "Current copy is not linked to symbol (click to link)");
+  run("rect 300 200 4 4 fill #00a000 stroke none; select lc");
+  EXPECT_EQ(dumpedDefinition("Star", true), star) << "an unlinked live copy leaves its symbol";
+  click(kLinkItem);
+  EXPECT_TRUE(flag(lc, "QuorvantaIsLn"));
+  EXPECT_EQ(lastStep(), "Undo Link");
+  EXPECT_TRUE(holdsGreen(dumpedDefinition("Star", true))) << "written at once";
+  EXPECT_TRUE(alerts().empty());
+  run("undo");
+  EXPECT_EQ(dumpedDefinition("Star", true), star);
 }
 
 }  // namespace

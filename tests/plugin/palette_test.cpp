@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/actions/menu_actions.h"
 #include "host/ui/dialog_manager.h"
 #include "session_fixture.h"
 #if MORVELLAN_PICTURES
@@ -93,10 +94,10 @@ TEST_F(PaletteTest, MakesItsItemsInOrderWithTheirPicturesTextsAndTips) {
   } expected[] = {
       {3, "ADM Picture Push Button Type", {5, 2, 205, 22}, 5043, 0, "", ""},
       {5, "ADM Picture Push Button Type", {172, 49, 200, 68}, -16010, -16012, "", ""},
-      // The bounding-box button's picture and the Make button's tip come with the first state
-      // update.
-      {4, "ADM Picture Push Button Type", {144, 49, 172, 68}, 0, 5055, "", ""},
-      {6, "ADM Text Push Button Type", {145, 74, 199, 93}, 0, 0, "Make", ""},
+      // The bounding-box button's picture and the Make button's tip come with the state update
+      // that follows the palette's creation.
+      {4, "ADM Picture Push Button Type", {144, 49, 172, 68}, kMakeBoundingBoxIcon, 5055, "", ""},
+      {6, "ADM Text Push Button Type", {145, 74, 199, 93}, 0, 0, "Make", "Make Live Copy"},
       {8, "ADM Picture Static Type", {26, 103, 38, 115}, 0, 0, "", ""},
       {7, "ADM Picture Static Type", {41, 103, 205, 115}, 0, 0, "", ""},
       {14,
@@ -217,6 +218,30 @@ TEST_F(PaletteTest, ItemsFollowTheSelection) {
     EXPECT_FALSE(drew(kCurrentThumbnailItem, DrawOp::Kind::Swatch));
     EXPECT_TRUE(drew(kCurrentThumbnailItem, DrawOp::Kind::RecessedFrame));
   }
+}
+
+// Started with no document, the palette shows what nothing selected offers, before any news of
+// the selection; the menu offers no Make either.
+TEST_F(PaletteTest, BeforeAnyDocumentThePaletteOffersNothing) {
+  host().start();
+  EXPECT_FALSE(item(kKindItem).visible);
+  EXPECT_EQ(drawnTexts(kSelectionNameItem),
+            std::vector<std::string>{"No pattern or symbol art selected"});
+  EXPECT_FALSE(item(kMakeItem).enabled);
+  EXPECT_FALSE(item(kNewItem).enabled);
+  EXPECT_FALSE(item(kBoundingBoxItem).enabled);
+  EXPECT_FALSE(item(kCurrentThumbnailItem).enabled);
+  EXPECT_FALSE(item(kLinkItem).visible);
+  EXPECT_FALSE(item(kTargetItem).visible);
+  EXPECT_FALSE(drew(kInitialThumbnailItem, DrawOp::Kind::Swatch));
+  EXPECT_FALSE(drewPicture(kInitialThumbnailItem, kMixedIcon));
+  for (const ShownMenuItem& shown : showMenus(host())) {
+    if (shown.path == "Object/Morvellan/Make") {
+      EXPECT_FALSE(shown.enabled);
+    }
+  }
+  EXPECT_THROW(chooseMenuItem(host(), "Object/Morvellan/Make"), MenuChoiceError);
+  EXPECT_TRUE(shown().empty()) << "no alert, no error";
 }
 
 // A swatch whose tile holds a Kaleidra object carries the mark on its tile's first child, as
