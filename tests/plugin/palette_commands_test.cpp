@@ -283,5 +283,15 @@ TEST_F(PaletteCommandsTest, UnlinkingAndLinkingASymbolLiveCopy) {
   EXPECT_EQ(dumpedDefinition("Star", true), star);
 }
 
+// A live copy whose swatch was deleted, shown right after another live copy: the palette names
+// its initial state, not the swatch of the live copy shown before.
+TEST_F(PaletteCommandsTest, ALiveCopyWhoseSwatchIsGoneIsNamedByItsInitialState) {
+  makeLiveCopy("striped", "first");
+  makeLiveCopy("dotted", "second");
+  run("delete dotted; swatch delete Dots; select first; select second");
+  paintPalette(host(), palette());
+  EXPECT_EQ(item(morvellan::kSelectionNameItem).drawnTexts(), std::vector<std::string>{"Dots__"});
+}
+
 }  // namespace
 }  // namespace refhost::testing
