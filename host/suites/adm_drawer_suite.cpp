@@ -92,6 +92,7 @@ HostErr HOST_API drawIconCentered(DrawerRef drawer, IconRef icon, const HostPixe
     DrawOp op = operation(DrawOp::Kind::Picture, rect);
     op.image = shown.image;
     op.pictureId = shown.resourceId;
+    op.pictureName = shown.name;
     target.list->push_back(std::move(op));
     return HOST_NO_ERR;
   });

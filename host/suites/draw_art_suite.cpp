@@ -45,7 +45,14 @@ HostErr HOST_API drawColorSwatch(const DrawColorData* data) {
         static_cast<int32_t>(std::ceil(rect.right)), static_cast<int32_t>(std::ceil(rect.bottom))};
     op.area = rect;
     op.colorKind = color.kind;
-    op.pattern = color.kind == HOST_COLOR_PATTERN ? color.pattern : 0;
+    if (color.kind == HOST_COLOR_PATTERN) {
+      op.pattern = color.pattern;
+      op.patternName = host.documents().pattern(color.pattern).name;
+    } else if (color.kind == HOST_COLOR_RGB) {
+      op.red = color.red;
+      op.green = color.green;
+      op.blue = color.blue;
+    }
     op.svg =
         render::swatchSvg(host.documents(), color, rect.right - rect.left, rect.bottom - rect.top);
     surface.list->push_back(std::move(op));

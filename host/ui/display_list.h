@@ -32,14 +32,20 @@ struct DrawOp {
   // Picture.
   ImagePtr image;
   int32_t pictureId = 0;      // the icon or picture resource it came from
+  std::string pictureName;    // the name it was found by, if it was found by name
   bool greyed = false;        // drawn greyed: the item is disabled and has no disabled picture
   bool disabledLook = false;  // the item's disabled picture, greyed already
 
-  // Swatch: the rectangle as the plug-in gave it, the colour it showed and an SVG picture of it
-  // that fills the rectangle.
+  // Swatch: the rectangle as the plug-in gave it, the colour it showed (a pattern or symbol
+  // with the name it had then, since it may be renamed or deleted later) and an SVG picture of
+  // it that fills the rectangle.
   HostRect area{};
   int32_t colorKind = 0;
   PatternHandle pattern = 0;
+  std::string patternName;
+  HostReal red = 0;  // an RGB colour's components, 0 to 1
+  HostReal green = 0;
+  HostReal blue = 0;
   std::string svg;
 };
 

@@ -21,6 +21,7 @@ IconRef Icons::load(const ResourceFile& resources, std::string_view name, int32_
                     PluginRef holder) {
   auto icon = std::make_unique<Icon>();
   icon->holder = holder;
+  icon->name = name;
   icon->image = loadIconImage(resources, name, id, &icon->resourceId);
   icon->ref = handles_.add(icon.get());
   const IconRef ref = icon->ref;

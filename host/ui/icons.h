@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "host/core/handle_table.h"
@@ -18,6 +19,7 @@ struct Icon {
   IconRef ref = 0;
   PluginRef holder = 0;
   int32_t resourceId = 0;
+  std::string name;  // the name it was loaded by; empty when loaded by number
   ImagePtr image;
 };
 

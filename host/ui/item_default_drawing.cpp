@@ -36,10 +36,12 @@ void DialogManager::defaultDraw(const DialogItem& item, Drawer& drawer) {
     if (!item.enabled && item.disabledPicture) {
       picture.image = item.disabledPicture;
       picture.pictureId = item.disabledPictureId;
+      picture.pictureName = item.disabledPictureName;
       picture.disabledLook = true;
     } else if (item.picture) {
       picture.image = item.picture;
       picture.pictureId = item.pictureId;
+      picture.pictureName = item.pictureName;
       picture.greyed = !item.enabled;
     } else {
       return;

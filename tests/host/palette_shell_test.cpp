@@ -7,7 +7,10 @@
 
 #include "host/cli/shell.h"
 #include "host/core/host.h"
+#include "host/document/documents.h"
+#include "host/plugins/plugin_manager.h"
 #include "host/ui/palette_roles.h"
+#include "host_errors.h"
 #include "palette_probe.h"
 #if MORVELLAN_PICTURES
 #include "tests/common/png_picture.h"
@@ -67,12 +70,59 @@ TEST_F(PaletteShellTest, TheListingShowsItemsMenuAndPlacement) {
            "somewhere\"\n",
            "  2: ADM Picture Push Button Type, enabled, visible, picture 200, disabled picture "
            "-16012\n",
-           "  3: ADM Picture Static Type, enabled, visible, drawn \"drawn by 3\"\n",
+           "  3: ADM Picture Static Type, enabled, visible, drawn \"drawn by 3\" icon "
+           "\"PROBE_MARK\"\n",
            "  5: ADM Text Static Type, enabled, visible, text \"Label\"\n",
            "  menu \"Probe Menu\":\n    0 [ ] \"Alpha\"\n    1 [ ] \"Beta\"\n",
        }) {
     EXPECT_TRUE(contains(listing, part)) << part << "\nin:\n" << listing;
   }
+}
+
+// The probe's item 4 draws the colour it is given as a swatch; the listing says which, by the
+// name the pattern had when it was drawn.
+TEST_F(PaletteShellTest, TheListingSaysWhatSwatchAnItemDrew) {
+  start();
+  for (const char* line :
+       {"new", "rect 0 0 10 10 fill #2040c0 as tile", "pattern Dots from tile"}) {
+    ASSERT_TRUE(run(line)) << line << ": " << err_.str();
+  }
+  const Pattern* dots =
+      host_.documents().findPatternNamed(*host_.documents().current(), "Dots", false);
+  ASSERT_NE(dots, nullptr);
+  ProbeState state{};
+  ProbeMessage message{};
+  message.state = &state;
+  Plugin* probe = host_.plugins().findByName("PaletteProbe");
+  ASSERT_NE(probe, nullptr);
+  ASSERT_EQ(host_.plugins().send(*probe, PROBE_CALLER, PROBE_ATTACH, &message), HOST_NO_ERR);
+
+  HostColor red{};
+  red.kind = HOST_COLOR_RGB;
+  red.red = 1;
+  HostColor none{};
+  none.kind = HOST_COLOR_NONE;
+  HostColor pattern{};
+  pattern.kind = HOST_COLOR_PATTERN;
+  pattern.pattern = dots->handle;
+  const struct {
+    HostColor color;
+    const char* listed;
+  } cases[] = {
+      {pattern, "  4: ADM Picture Static Type, enabled, visible, drawn swatch \"Dots\"\n"},
+      {red, "  4: ADM Picture Static Type, enabled, visible, drawn swatch #ff0000\n"},
+      {none, "  4: ADM Picture Static Type, enabled, visible, drawn swatch none\n"},
+  };
+  for (const auto& c : cases) {
+    state.swatch = c.color;
+    const std::string listing = output("palette");
+    EXPECT_TRUE(contains(listing, c.listed)) << c.listed << "\nin:\n" << listing;
+  }
+  // The text a drawing wrote and the icon it drew come in the order they were drawn.
+  EXPECT_TRUE(contains(output("palette"), "drawn \"drawn by 3\" icon \"PROBE_MARK\"\n"));
+  state.swatch = HostColor{};
+  message.state = nullptr;
+  ASSERT_EQ(host_.plugins().send(*probe, PROBE_CALLER, PROBE_ATTACH, &message), HOST_NO_ERR);
 }
 
 TEST_F(PaletteShellTest, ClicksMenusAndVisibilityWorkAsTheUserDoes) {

@@ -8,6 +8,7 @@
 #include "host/cli/shell.h"
 #include "host/cli/shell_words.h"
 #include "host/core/host.h"
+#include "host/export/svg_numbers.h"
 #include "host/plugins/plugin_manager.h"
 #include "host/ui/palette_actions.h"
 #include "host/ui/palette_roles.h"
@@ -34,6 +35,31 @@ std::string describePicture(int32_t id, const std::string& name) {
   return name.empty() ? std::to_string(id) : quoted(name);
 }
 
+// A swatch's colour as paint is written: "none", "#rrggbb", or the pattern's name in quotes.
+std::string describeColor(const DrawOp& swatch) {
+  if (swatch.colorKind == HOST_COLOR_PATTERN) return quoted(swatch.patternName);
+  if (swatch.colorKind != HOST_COLOR_RGB) return "none";
+  std::string rgb;
+  svg::appendRgb(rgb, swatch.red, swatch.green, swatch.blue);
+  return rgb;
+}
+
+// What a drawing showed, in a word or two: a text in quotes, "icon" and the picture, or
+// "swatch" and its colour (a pattern or symbol by the name it had when drawn). Frames and
+// clearing show nothing of their own.
+std::string describeDrawn(const DrawOp& op) {
+  switch (op.kind) {
+    case DrawOp::Kind::Text:
+      return quoted(op.text);
+    case DrawOp::Kind::Picture:
+      return "icon " + describePicture(op.pictureId, op.pictureName);
+    case DrawOp::Kind::Swatch:
+      return "swatch " + describeColor(op);
+    default:
+      return {};
+  }
+}
+
 void listItem(std::ostream& out, const DialogItem& item) {
   out << "  " << item.id;
   const std::string_view role = roleOfItem(item);
@@ -53,7 +79,10 @@ void listItem(std::ostream& out, const DialogItem& item) {
   }
   if (item.draw != nullptr) {
     out << ", drawn";
-    for (const std::string& text : item.drawnTexts()) out << " " << quoted(text);
+    for (const DrawOp& op : item.drawn) {
+      const std::string word = describeDrawn(op);
+      if (!word.empty()) out << " " << word;
+    }
   }
   out << "\n";
 }
