@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "bench/square_art.h"
 #include "host/actions/definition_actions.h"
 #include "host/actions/editing_actions.h"
 #include "host/actions/menu_actions.h"
@@ -26,21 +27,6 @@ namespace refhost {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-Art& squareAt(Documents& documents, Art& container, HostReal h, HostReal v, HostReal side) {
-  Art& path = documents.newArt(ArtType::Path, Placement::InsideOnBottom, container);
-  documents.setSegmentCount(path, 4);
-  documents.setSegments(path, 0,
-                        {{{h, v}, {h, v}, {h, v}, 1},
-                         {{h + side, v}, {h + side, v}, {h + side, v}, 1},
-                         {{h + side, v + side}, {h + side, v + side}, {h + side, v + side}, 1},
-                         {{h, v + side}, {h, v + side}, {h, v + side}, 1}});
-  documents.setClosed(path, true);
-  HostPathStyle style = defaultPathStyle();
-  style.strokePaint = false;
-  documents.setStyle(path, style);
-  return path;
-}
 
 // A document with a pattern whose tile holds `tileObjects` small squares, `painted` squares
 // painted with it, `others` plain squares in groups of 100, and a live copy of the pattern.
