@@ -2,7 +2,6 @@
 
 #include "host/cli/shell.h"
 #include "host/cli/shell_words.h"
-#include "host/core/handle_table.h"
 #include "host/core/host.h"
 #include "host/document/documents.h"
 
@@ -70,10 +69,9 @@ Art& References::start(const std::string& word) const {
     return *chosen[static_cast<size_t>(n - 1)];
   }
   if (word[0] == '#') {
-    const int32_t serial = parseInteger(word.substr(1));
-    const auto handle = (static_cast<uint32_t>(HandleKind::Art) << kHandleKindShift) |
-                        (static_cast<uint32_t>(serial) & kHandleSerialMask);
-    Art* art = serial > 0 ? documents.findArt(handle) : nullptr;
+    // The handle's value, as the dump names objects.
+    const ArtHandle value = parseHandleValue(word.substr(1));
+    Art* art = value != 0 ? documents.findArt(value) : nullptr;
     if (art == nullptr) throw CommandError(word + ": no such object");
     return *art;
   }

@@ -11,14 +11,27 @@
 
 namespace refhost {
 
-int32_t parseInteger(const std::string& word) {
-  int32_t value = 0;
+namespace {
+
+template <typename Number>
+Number parseWhole(const std::string& word, const char* what) {
+  Number value = 0;
   const char* end = word.data() + word.size();
   const auto result = std::from_chars(word.data(), end, value);
   if (result.ec != std::errc() || result.ptr != end || word.empty()) {
-    throw CommandError("'" + word + "' is not a whole number");
+    throw CommandError("'" + word + "' is not " + what);
   }
   return value;
+}
+
+}  // namespace
+
+int32_t parseInteger(const std::string& word) {
+  return parseWhole<int32_t>(word, "a whole number");
+}
+
+uint32_t parseHandleValue(const std::string& word) {
+  return parseWhole<uint32_t>(word, "a handle value");
 }
 
 HostReal parseReal(const std::string& word) {

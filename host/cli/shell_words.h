@@ -13,6 +13,8 @@ namespace refhost {
 class Host;
 
 int32_t parseInteger(const std::string& word);
+// A handle value in decimal, as the dump names objects: any of the 32 bits may be set.
+uint32_t parseHandleValue(const std::string& word);
 HostReal parseReal(const std::string& word);
 // "X,Y".
 HostPoint parsePoint(const std::string& word);

@@ -19,16 +19,16 @@ Host* gCurrent = nullptr;
 
 }  // namespace
 
-Host::Host(Options options) : options_(std::move(options)) {
+Host::Host(Options options) : options_(std::move(options)), handles_(options_.handles) {
   if (gCurrent != nullptr) throw std::logic_error("a host exists already in this process");
   gCurrent = this;
   registerAllSuites(suites_);
-  plugins_ = std::make_unique<PluginManager>(basicSuite());
-  pluginClasses_ = std::make_unique<PluginClasses>();
-  notifiers_ = std::make_unique<Notifiers>(*plugins_);
-  dialogs_ = std::make_unique<DialogManager>(*plugins_, misuses_);
-  documents_ = std::make_unique<Documents>();
-  menus_ = std::make_unique<Menus>();
+  plugins_ = std::make_unique<PluginManager>(basicSuite(), handles_);
+  pluginClasses_ = std::make_unique<PluginClasses>(handles_);
+  notifiers_ = std::make_unique<Notifiers>(*plugins_, handles_);
+  dialogs_ = std::make_unique<DialogManager>(*plugins_, misuses_, handles_);
+  documents_ = std::make_unique<Documents>(handles_);
+  menus_ = std::make_unique<Menus>(handles_);
   pluginArtUpdates_ = std::make_unique<PluginArtUpdates>(*this);
   if (!options_.pluginFolder.empty()) plugins_->scan(options_.pluginFolder);
 }

@@ -10,6 +10,7 @@
 
 #include "host/core/block_allocator.h"
 #include "host/core/fault_injector.h"
+#include "host/core/handle_space.h"
 #include "host/core/misuse_log.h"
 #include "host/core/preferences.h"
 #include "host/core/suite_registry.h"
@@ -32,6 +33,8 @@ class Host {
     int32_t appVersion = 12;     // the application's major version, as the runtime suite tells it
     int32_t screenWidth = 1920;  // the main screen, in pixels
     int32_t screenHeight = 1080;
+    // The values handles are drawn from; tests shrink the space or start it near its end.
+    HandleSpace::Options handles{};
   };
 
   // Becomes the process's current host. Only one host may exist at a time.
@@ -91,6 +94,7 @@ class Host {
   std::optional<UndoTexts> undo();
   std::optional<UndoTexts> redo();
   SuiteRegistry& suites() { return suites_; }
+  HandleSpace& handles() { return handles_; }
   FaultInjector& faults() { return faults_; }
   BlockAllocator& blocks() { return blocks_; }
   MisuseLog& misuses() { return misuses_; }
@@ -111,6 +115,8 @@ class Host {
   void settleOperation();
 
   Options options_;
+  // Declared before every owner of handles: objects give their values back as they go.
+  HandleSpace handles_;
   SuiteRegistry suites_;
   FaultInjector faults_;
   BlockAllocator blocks_;

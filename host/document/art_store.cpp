@@ -142,13 +142,13 @@ bool ArtStore::setLive(Art& root, bool live, std::vector<Art*>* labelled) {
       if (live) {
         art_.restore(art.handle, node);
       } else {
-        art_.remove(art.handle);
+        art_.hold(art.handle);
       }
       if (!art.dictionary) return;
       if (live) {
         dictionaries_.restore(art.dictionary->handle, art.dictionary.get());
       } else {
-        dictionaries_.remove(art.dictionary->handle);
+        dictionaries_.hold(art.dictionary->handle);
       }
       for (const auto& [key, value] : art.dictionary->entries) {
         if (const auto* held = std::get_if<ArtPtr>(&value); held != nullptr && *held) {

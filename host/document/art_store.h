@@ -13,7 +13,7 @@ namespace refhost {
 
 class ArtStore {
  public:
-  ArtStore() = default;
+  explicit ArtStore(HandleSpace& handles) : handleSpace_(handles) {}
   ArtStore(const ArtStore&) = delete;
   ArtStore& operator=(const ArtStore&) = delete;
 
@@ -55,8 +55,9 @@ class ArtStore {
   void copyDictionary(const Dictionary& from, Dictionary& to);
   void attachGroups(Art& pluginArt);
 
-  HandleTable<Art> art_{HandleKind::Art};
-  HandleTable<Dictionary> dictionaries_{HandleKind::Dictionary};
+  HandleSpace& handleSpace_;
+  HandleTable<Art> art_{handleSpace_, HandleKind::Art};
+  HandleTable<Dictionary> dictionaries_{handleSpace_, HandleKind::Dictionary};
   std::map<std::pair<PluginRef, DictionaryRef>, int> references_;
 };
 

@@ -6,18 +6,6 @@
 
 namespace refhost {
 
-void PatternSlot::apply(Documents& documents) {
-  auto& patterns = document_->patterns;
-  if (held_) {
-    documents.revive(*held_);
-    patterns.insert(patterns.begin() + static_cast<ptrdiff_t>(index_), std::move(held_));
-  } else {
-    held_ = std::move(patterns[index_]);
-    patterns.erase(patterns.begin() + static_cast<ptrdiff_t>(index_));
-    documents.retire(*held_);
-  }
-}
-
 void PatternArt::apply(Documents& documents) {
   std::swap(pattern_->art, held_);
   held_->patternOf = nullptr;
@@ -33,18 +21,6 @@ void PatternFields::apply(Documents&) {
 
 bool PatternFields::changesNothing() const {
   return pattern_->name == name_ && pattern_->listed == listed_;
-}
-
-void SwatchSlot::apply(Documents& documents) {
-  auto& swatches = document_->swatches;
-  if (held_) {
-    documents.revive(*held_);
-    swatches.insert(swatches.begin() + static_cast<ptrdiff_t>(index_), std::move(held_));
-  } else {
-    held_ = std::move(swatches[index_]);
-    swatches.erase(swatches.begin() + static_cast<ptrdiff_t>(index_));
-    documents.retire(*held_);
-  }
 }
 
 void SwatchFields::apply(Documents&) {

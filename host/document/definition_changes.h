@@ -1,5 +1,5 @@
-// Changes of a document's patterns, symbols and swatches: one added or removed at its place in
-// the list, a pattern's art replaced, names, listing and colours.
+// Changes of a document's patterns, symbols and swatches: a pattern's art replaced, names,
+// listing and colours (one added to or taken out of its list is a ListSlot).
 #pragma once
 
 #include <memory>
@@ -9,23 +9,6 @@
 #include "host/document/document.h"
 
 namespace refhost {
-
-// A pattern (or symbol) put into the document's list at a place, or taken out of it. While it
-// is out the change holds it with its art, their handles retired.
-class PatternSlot : public Change {
- public:
-  // Adds the pattern at the place.
-  PatternSlot(Document& document, size_t index, std::unique_ptr<Pattern> pattern)
-      : document_(&document), index_(index), held_(std::move(pattern)) {}
-  // Takes out the pattern at the place.
-  PatternSlot(Document& document, size_t index) : document_(&document), index_(index) {}
-  void apply(Documents& documents) override;
-
- private:
-  Document* document_;
-  size_t index_;
-  std::unique_ptr<Pattern> held_;
-};
 
 // A pattern's art replaced by other art; the change holds the art that is not the pattern's.
 class PatternArt : public Change {
@@ -49,19 +32,6 @@ class PatternFields : public Change {
   Pattern* pattern_;
   std::string name_;
   bool listed_;
-};
-
-class SwatchSlot : public Change {
- public:
-  SwatchSlot(Document& document, size_t index, std::unique_ptr<Swatch> swatch)
-      : document_(&document), index_(index), held_(std::move(swatch)) {}
-  SwatchSlot(Document& document, size_t index) : document_(&document), index_(index) {}
-  void apply(Documents& documents) override;
-
- private:
-  Document* document_;
-  size_t index_;
-  std::unique_ptr<Swatch> held_;
 };
 
 class SwatchFields : public Change {

@@ -39,7 +39,7 @@ void Documents::revive(Art& art) {
 }
 
 void Documents::retire(Pattern& pattern) {
-  patternHandles_.remove(pattern.handle);
+  patternHandles_.hold(pattern.handle);
   store_.setLive(*pattern.art, false);
 }
 
@@ -49,7 +49,7 @@ void Documents::revive(Pattern& pattern) {
 }
 
 void Documents::retire(Swatch& swatch) {
-  swatchHandles_.remove(swatch.handle);
+  swatchHandles_.hold(swatch.handle);
 }
 
 void Documents::revive(Swatch& swatch) {
@@ -57,7 +57,7 @@ void Documents::revive(Swatch& swatch) {
 }
 
 void Documents::retire(Layer& layer) {
-  layerHandles_.remove(layer.handle);
+  layerHandles_.hold(layer.handle);
   retire(*layer.group);
 }
 

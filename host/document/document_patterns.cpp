@@ -9,6 +9,7 @@
 #include "host/document/definition_changes.h"
 #include "host/document/documents.h"
 #include "host/document/geometry.h"
+#include "host/document/list_slot.h"
 #include "host/document/paint.h"
 
 namespace refhost {
@@ -98,8 +99,8 @@ Pattern& Documents::newSymbol(Document& document, const Art* art, bool listed) {
   symbol->art->patternOf = symbol.get();
   symbol->handle = patternHandles_.add(symbol.get());
   Pattern& made = *symbol;
-  perform(&document,
-          std::make_unique<PatternSlot>(document, document.patterns.size(), std::move(symbol)));
+  perform(&document, std::make_unique<PatternSlot>(handleSpace_, document.patterns,
+                                                   document.patterns.size(), std::move(symbol)));
   return made;
 }
 
@@ -153,8 +154,8 @@ Pattern& Documents::newPattern(Document& document) {
   pattern->art->patternOf = pattern.get();
   pattern->handle = patternHandles_.add(pattern.get());
   Pattern& made = *pattern;
-  perform(&document,
-          std::make_unique<PatternSlot>(document, document.patterns.size(), std::move(pattern)));
+  perform(&document, std::make_unique<PatternSlot>(handleSpace_, document.patterns,
+                                                   document.patterns.size(), std::move(pattern)));
   return made;
 }
 
@@ -163,8 +164,9 @@ void Documents::deletePattern(Pattern& pattern) {
   auto it = std::find_if(patterns.begin(), patterns.end(),
                          [&](const auto& entry) { return entry.get() == &pattern; });
   // Kept by the journal while a step can bring it back, with its handle.
-  perform(pattern.document, std::make_unique<PatternSlot>(
-                                *pattern.document, static_cast<size_t>(it - patterns.begin())));
+  perform(pattern.document,
+          std::make_unique<PatternSlot>(handleSpace_, patterns,
+                                        static_cast<size_t>(it - patterns.begin())));
 }
 
 bool Documents::holdsInstanceOf(const Art& root, PatternHandle symbol) const {

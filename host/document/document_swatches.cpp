@@ -4,6 +4,7 @@
 #include "host/core/host_error.h"
 #include "host/document/definition_changes.h"
 #include "host/document/documents.h"
+#include "host/document/list_slot.h"
 #include "host/document/paint.h"
 
 namespace refhost {
@@ -26,7 +27,8 @@ Swatch& Documents::insertSwatch(Document& document, int32_t position) {
   swatch->handle = swatchHandles_.add(swatch.get());
   Swatch& made = *swatch;
   perform(&document,
-          std::make_unique<SwatchSlot>(document, static_cast<size_t>(position), std::move(swatch)));
+          std::make_unique<SwatchSlot>(handleSpace_, document.swatches,
+                                       static_cast<size_t>(position), std::move(swatch)));
   return made;
 }
 
@@ -35,8 +37,8 @@ void Documents::removeSwatch(Document& document, Swatch& swatch) {
   auto it = std::find_if(swatches.begin(), swatches.end(),
                          [&](const auto& entry) { return entry.get() == &swatch; });
   if (it == swatches.end()) throw misuse("the swatch is in another document's list");
-  perform(&document,
-          std::make_unique<SwatchSlot>(document, static_cast<size_t>(it - swatches.begin())));
+  perform(&document, std::make_unique<SwatchSlot>(handleSpace_, swatches,
+                                                  static_cast<size_t>(it - swatches.begin())));
 }
 
 void Documents::setSwatchColor(Swatch& swatch, const HostColor& color) {

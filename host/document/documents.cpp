@@ -6,6 +6,7 @@
 #include "host/document/art_changes.h"
 #include "host/document/art_tree.h"
 #include "host/document/layout_changes.h"
+#include "host/document/list_slot.h"
 #include "host/document/paint.h"
 
 namespace refhost {
@@ -98,7 +99,8 @@ Layer& Documents::addLayer(Document& document, const std::string& name) {
   layer->group = store_.create(ArtType::Group);
   layer->group->layer = layer.get();
   Layer& added = *layer;
-  perform(&document, std::make_unique<LayerSlot>(document, 0, std::move(layer)));
+  perform(&document,
+          std::make_unique<LayerSlot>(handleSpace_, document.layers, 0, std::move(layer)));
   return added;
 }
 

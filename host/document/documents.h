@@ -14,6 +14,7 @@
 #include "host/core/handle_table.h"
 #include "host/document/art_geometry.h"
 #include "host/document/art_store.h"
+#include "host/document/art_styles.h"
 #include "host/document/art_tree.h"
 #include "host/document/document.h"
 #include "host/document/entry_store.h"
@@ -27,7 +28,7 @@ struct DocumentState;
 
 class Documents {
  public:
-  Documents() = default;
+  explicit Documents(HandleSpace& handles) : handleSpace_(handles) {}
   Documents(const Documents&) = delete;
   Documents& operator=(const Documents&) = delete;
   ~Documents();
@@ -286,6 +287,7 @@ class Documents {
 
   ArtStore& store() { return store_; }
   EntryStore& entries() { return entries_; }
+  ArtStyles& styles() { return styles_; }
 
  private:
   // moving is the object being moved, or null for a new object or a copy of type.
@@ -302,15 +304,17 @@ class Documents {
 
   void markEditedPluginArt(Art& art);
 
-  ArtStore store_;
-  EntryStore entries_;
+  HandleSpace& handleSpace_;
+  ArtStore store_{handleSpace_};
+  EntryStore entries_{handleSpace_};
+  ArtStyles styles_{handleSpace_};
   std::vector<ArtHandle> pendingUpdates_;
   std::unordered_set<ArtHandle> pending_;
   std::vector<const Art*> rebuilding_;
-  HandleTable<Document> documentHandles_{HandleKind::Document};
-  HandleTable<Layer> layerHandles_{HandleKind::Layer};
-  HandleTable<Pattern> patternHandles_{HandleKind::Pattern};
-  HandleTable<Swatch> swatchHandles_{HandleKind::Swatch};
+  HandleTable<Document> documentHandles_{handleSpace_, HandleKind::Document};
+  HandleTable<Layer> layerHandles_{handleSpace_, HandleKind::Layer};
+  HandleTable<Pattern> patternHandles_{handleSpace_, HandleKind::Pattern};
+  HandleTable<Swatch> swatchHandles_{handleSpace_, HandleKind::Swatch};
   uint64_t selectionVersion_ = 0;
   std::map<std::string, ArtHandle, std::less<>> labels_;
   std::vector<std::unique_ptr<Document>> documents_;

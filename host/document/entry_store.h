@@ -34,7 +34,7 @@ struct DictionaryIterator {
 
 class EntryStore {
  public:
-  EntryStore() = default;
+  explicit EntryStore(HandleSpace& handles) : handleSpace_(handles) {}
   EntryStore(const EntryStore&) = delete;
   EntryStore& operator=(const EntryStore&) = delete;
 
@@ -61,10 +61,11 @@ class EntryStore {
   int iteratorsHeld(PluginRef holder) const;
 
  private:
-  HandleTable<Entry> entries_{HandleKind::Entry};
+  HandleSpace& handleSpace_;
+  HandleTable<Entry> entries_{handleSpace_, HandleKind::Entry};
   std::map<EntryRef, std::unique_ptr<Entry>> owned_;
   std::map<std::pair<PluginRef, EntryRef>, int> references_;
-  HandleTable<DictionaryIterator> iteratorHandles_{HandleKind::DictionaryIterator};
+  HandleTable<DictionaryIterator> iteratorHandles_{handleSpace_, HandleKind::DictionaryIterator};
   std::map<DictionaryIteratorRef, std::unique_ptr<DictionaryIterator>> iterators_;
 };
 

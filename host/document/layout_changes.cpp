@@ -4,18 +4,6 @@
 
 namespace refhost {
 
-void LayerSlot::apply(Documents& documents) {
-  auto& layers = document_->layers;
-  if (held_) {
-    documents.revive(*held_);
-    layers.insert(layers.begin() + static_cast<ptrdiff_t>(index_), std::move(held_));
-  } else {
-    held_ = std::move(layers[index_]);
-    layers.erase(layers.begin() + static_cast<ptrdiff_t>(index_));
-    documents.retire(*held_);
-  }
-}
-
 void LayerFields::apply(Documents&) {
   std::swap(layer_->name, name_);
   std::swap(layer_->visible, visible_);

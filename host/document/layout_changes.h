@@ -10,19 +10,6 @@
 
 namespace refhost {
 
-// A layer put into the document's list at a place, or taken out with its art.
-class LayerSlot : public Change {
- public:
-  LayerSlot(Document& document, size_t index, std::unique_ptr<Layer> layer)
-      : document_(&document), index_(index), held_(std::move(layer)) {}
-  void apply(Documents& documents) override;
-
- private:
-  Document* document_;
-  size_t index_;
-  std::unique_ptr<Layer> held_;
-};
-
 class LayerFields : public Change {
  public:
   LayerFields(Layer& layer, std::string name, bool visible, bool locked)

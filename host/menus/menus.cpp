@@ -16,7 +16,7 @@ void checkName(std::string_view name, const char* what) {
 
 }  // namespace
 
-Menus::Menus() {
+Menus::Menus(HandleSpace& handles) : handleSpace_(handles) {
   menuBar_.push_back(&newGroup(0, MENU_GROUP_OBJECT_PATHS, "Object"));
   menuBar_.push_back(&newGroup(0, MENU_GROUP_TOOL_PALETTES, "Window"));
 }

@@ -38,7 +38,7 @@ struct MenuGroup {
 
 class Menus {
  public:
-  Menus();
+  explicit Menus(HandleSpace& handles);
   Menus(const Menus&) = delete;
   Menus& operator=(const Menus&) = delete;
   ~Menus();
@@ -65,8 +65,9 @@ class Menus {
  private:
   MenuGroup& newGroup(PluginRef plugin, std::string name, std::string title);
 
-  HandleTable<MenuItem> itemHandles_{HandleKind::MenuItem};
-  HandleTable<MenuGroup> groupHandles_{HandleKind::MenuGroup};
+  HandleSpace& handleSpace_;
+  HandleTable<MenuItem> itemHandles_{handleSpace_, HandleKind::MenuItem};
+  HandleTable<MenuGroup> groupHandles_{handleSpace_, HandleKind::MenuGroup};
   std::vector<std::unique_ptr<MenuItem>> items_;
   std::vector<std::unique_ptr<MenuGroup>> groups_;
   std::vector<MenuGroup*> menuBar_;

@@ -24,7 +24,8 @@ struct Notifier {
 
 class Notifiers {
  public:
-  explicit Notifiers(PluginManager& plugins) : plugins_(plugins) {}
+  Notifiers(PluginManager& plugins, HandleSpace& handles)
+      : plugins_(plugins), handleSpace_(handles) {}
   Notifiers(const Notifiers&) = delete;
   Notifiers& operator=(const Notifiers&) = delete;
 
@@ -43,7 +44,8 @@ class Notifiers {
 
  private:
   PluginManager& plugins_;
-  HandleTable<Notifier> handles_{HandleKind::Notifier};
+  HandleSpace& handleSpace_;
+  HandleTable<Notifier> handles_{handleSpace_, HandleKind::Notifier};
   std::vector<std::unique_ptr<Notifier>> notifiers_;
   std::map<std::pair<PluginRef, std::string>, int64_t> deliveries_;
 };

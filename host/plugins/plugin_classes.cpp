@@ -4,7 +4,7 @@
 
 namespace refhost {
 
-PluginClasses::PluginClasses() {
+PluginClasses::PluginClasses(HandleSpace& handles) : handleSpace_(handles) {
   symbolSetClass_ = add(0, kSymbolSetClassName, 1, 0, "Symbol sets of the application", 0).handle;
 }
 

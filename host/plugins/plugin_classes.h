@@ -31,7 +31,7 @@ class PluginClasses {
   // The host's own class of symbol sets.
   static constexpr const char* kSymbolSetClassName = "Symbol Set";
 
-  PluginClasses();
+  explicit PluginClasses(HandleSpace& handles);
   PluginClasses(const PluginClasses&) = delete;
   PluginClasses& operator=(const PluginClasses&) = delete;
 
@@ -54,7 +54,8 @@ class PluginClasses {
   PluginClassHandle symbolSetClass() const { return symbolSetClass_; }
 
  private:
-  HandleTable<PluginClass> handles_{HandleKind::PluginClass};
+  HandleSpace& handleSpace_;
+  HandleTable<PluginClass> handles_{handleSpace_, HandleKind::PluginClass};
   std::vector<std::unique_ptr<PluginClass>> classes_;
   PluginClassHandle symbolSetClass_ = 0;
 };

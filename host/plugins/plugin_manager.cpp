@@ -33,7 +33,8 @@ class ActiveCall {
 
 }  // namespace
 
-PluginManager::PluginManager(const BasicSuite* basicSuite) : basicSuite_(basicSuite) {}
+PluginManager::PluginManager(const BasicSuite* basicSuite, HandleSpace& handles)
+    : basicSuite_(basicSuite), handleSpace_(handles) {}
 
 PluginManager::~PluginManager() {
   for (auto& plugin : plugins_) plugin->library.close();
@@ -182,9 +183,7 @@ int PluginManager::unloadIdle() {
 }
 
 AppContextRef PluginManager::pushContext(Plugin& plugin) {
-  const AppContextRef context =
-      (static_cast<uint32_t>(HandleKind::AppContext) << kHandleKindShift) |
-      (nextContextSerial_++ & kHandleSerialMask);
+  const AppContextRef context = contextHandles_.add(&plugin);
   contexts_.push_back(context);
   callStack_.push_back(plugin.ref);
   return context;
@@ -193,6 +192,7 @@ AppContextRef PluginManager::pushContext(Plugin& plugin) {
 bool PluginManager::popContext(AppContextRef context) {
   if (contexts_.empty() || contexts_.back() != context) return false;
   contexts_.pop_back();
+  contextHandles_.remove(context);
   callStack_.pop_back();
   return true;
 }

@@ -22,7 +22,7 @@ class PluginManager {
     std::string reason;
   };
 
-  explicit PluginManager(const BasicSuite* basicSuite);
+  PluginManager(const BasicSuite* basicSuite, HandleSpace& handles);
   PluginManager(const PluginManager&) = delete;
   PluginManager& operator=(const PluginManager&) = delete;
   ~PluginManager();
@@ -74,13 +74,14 @@ class PluginManager {
   HostErr call(Plugin& plugin, const char* caller, const char* selector, void* record);
 
   const BasicSuite* basicSuite_;
+  HandleSpace& handleSpace_;
   std::vector<std::unique_ptr<Plugin>> plugins_;
   std::vector<Rejection> rejections_;
-  HandleTable<Plugin> refs_{HandleKind::Plugin};
-  HandleTable<Plugin> accesses_{HandleKind::Access};
+  HandleTable<Plugin> refs_{handleSpace_, HandleKind::Plugin};
+  HandleTable<Plugin> accesses_{handleSpace_, HandleKind::Access};
   std::vector<PluginRef> callStack_;
+  HandleTable<Plugin> contextHandles_{handleSpace_, HandleKind::AppContext};
   std::vector<AppContextRef> contexts_;  // innermost last; each also on the call stack
-  uint32_t nextContextSerial_ = 1;
 };
 
 }  // namespace refhost

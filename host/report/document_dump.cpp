@@ -3,7 +3,6 @@
 #include <charconv>
 #include <string>
 
-#include "host/core/handle_table.h"
 #include "host/core/host.h"
 #include "host/document/documents.h"
 #include "host/plugins/plugin_classes.h"
@@ -195,7 +194,7 @@ class Dumper {
 
 std::string objectName(const Art& art) {
   if (!art.label.empty()) return art.label;
-  return "#" + std::to_string(art.handle & kHandleSerialMask);
+  return "#" + std::to_string(art.handle);
 }
 
 nlohmann::ordered_json dumpDocument(Host& host, Document& document) {

@@ -26,8 +26,8 @@ bool isKnownItemType(const char* type) {
 
 }  // namespace
 
-DialogManager::DialogManager(PluginManager& plugins, MisuseLog& misuses)
-    : plugins_(plugins), misuses_(misuses) {}
+DialogManager::DialogManager(PluginManager& plugins, MisuseLog& misuses, HandleSpace& handles)
+    : plugins_(plugins), misuses_(misuses), handleSpace_(handles) {}
 
 DialogManager::~DialogManager() = default;
 

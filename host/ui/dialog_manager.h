@@ -28,7 +28,7 @@ struct Plugin;
 
 class DialogManager {
  public:
-  DialogManager(PluginManager& plugins, MisuseLog& misuses);
+  DialogManager(PluginManager& plugins, MisuseLog& misuses, HandleSpace& handles);
   DialogManager(const DialogManager&) = delete;
   DialogManager& operator=(const DialogManager&) = delete;
   ~DialogManager();
@@ -177,15 +177,16 @@ class DialogManager {
 
   PluginManager& plugins_;
   MisuseLog& misuses_;
-  HandleTable<Dialog> dialogs_{HandleKind::Dialog};
-  HandleTable<DialogItem> items_{HandleKind::Item};
-  HandleTable<Notification> notifications_{HandleKind::AdmNotifier};
-  HandleTable<MenuList> lists_{HandleKind::AdmList};
-  HandleTable<MenuEntry> entries_{HandleKind::ListEntry};
-  HandleTable<Drawer> drawers_{HandleKind::Drawer};
-  HandleTable<Drawer> ports_{HandleKind::Port};
-  HandleTable<Tracker> trackers_{HandleKind::Tracker};
-  HandleTable<DialogTimer> timerHandles_{HandleKind::Timer};
+  HandleSpace& handleSpace_;
+  HandleTable<Dialog> dialogs_{handleSpace_, HandleKind::Dialog};
+  HandleTable<DialogItem> items_{handleSpace_, HandleKind::Item};
+  HandleTable<Notification> notifications_{handleSpace_, HandleKind::AdmNotifier};
+  HandleTable<MenuList> lists_{handleSpace_, HandleKind::AdmList};
+  HandleTable<MenuEntry> entries_{handleSpace_, HandleKind::ListEntry};
+  HandleTable<Drawer> drawers_{handleSpace_, HandleKind::Drawer};
+  HandleTable<Drawer> ports_{handleSpace_, HandleKind::Port};
+  HandleTable<Tracker> trackers_{handleSpace_, HandleKind::Tracker};
+  HandleTable<DialogTimer> timerHandles_{handleSpace_, HandleKind::Timer};
   std::vector<std::unique_ptr<DialogTimer>> timers_;
   uint64_t clock_ = 0;
   uint64_t timerOrder_ = 0;
@@ -194,7 +195,7 @@ class DialogManager {
   std::vector<std::unique_ptr<Dialog>> floating_;
   std::vector<std::unique_ptr<Dialog>> retired_;
   int busy_ = 0;  // KeepAlive scopes open
-  Icons icons_;
+  Icons icons_{handleSpace_};
 };
 
 }  // namespace refhost

@@ -25,6 +25,8 @@ struct Icon {
 
 class Icons {
  public:
+  explicit Icons(HandleSpace& handles) : handleSpace_(handles) {}
+
   // Loads the icon resource id, or the icon named name when name is not empty, for holder.
   // ResourceError when the resources carry no such icon or it is damaged.
   IconRef load(const ResourceFile& resources, std::string_view name, int32_t id, PluginRef holder);
@@ -36,7 +38,8 @@ class Icons {
   size_t held() const { return live_.size(); }
 
  private:
-  HandleTable<Icon> handles_{HandleKind::Icon};
+  HandleSpace& handleSpace_;
+  HandleTable<Icon> handles_{handleSpace_, HandleKind::Icon};
   std::map<IconRef, std::unique_ptr<Icon>> live_;
 };
 

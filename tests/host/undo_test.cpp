@@ -22,6 +22,7 @@
 #include "host/report/document_dump.h"
 #include "host/report/json_text.h"
 #include "host_errors.h"
+#include "tests/fixtures/small_handle_space.h"
 
 namespace refhost {
 namespace {
@@ -41,6 +42,9 @@ constexpr const char* kSetUp =
 // Members are public: the table's actions reach the fixture from outside it.
 class UndoTest : public ::testing::Test {
  public:
+  UndoTest() : UndoTest(Host::Options{}) {}
+  explicit UndoTest(Host::Options options) : host_(std::move(options)) {}
+
   void SetUp() override {
     std::istringstream script(kSetUp);
     ASSERT_TRUE(shell_.runScript(script, "set-up")) << err_.str();
@@ -64,7 +68,7 @@ class UndoTest : public ::testing::Test {
     return steps.empty() ? std::string() : steps.front()->undoText;
   }
 
-  Host host_{{}};
+  Host host_;
   std::ostringstream out_, err_;
   Shell shell_{host_, out_, err_};
 };
@@ -75,20 +79,41 @@ struct UserAction {
   std::function<void(UndoTest&)> prepare = nullptr;  // steps of its own before the action
 };
 
+void expectUndoAndRedo(UndoTest& test, const UserAction& action) {
+  if (action.prepare) action.prepare(test);
+  const std::string before = test.dump();
+  action.act(test);
+  const std::string after = test.dump();
+  ASSERT_NE(before, after) << "the action changed nothing";
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(test.host_.undo());
+    EXPECT_EQ(test.dump(), before) << "undo, round " << round;
+    ASSERT_TRUE(test.host_.redo());
+    EXPECT_EQ(test.dump(), after) << "redo, round " << round;
+  }
+}
+
 class EveryActionUndoes : public UndoTest, public ::testing::WithParamInterface<UserAction> {};
 
 TEST_P(EveryActionUndoes, UndoGivesBackTheDocumentAndRedoTheAction) {
-  if (GetParam().prepare) GetParam().prepare(*this);
-  const std::string before = dump();
-  GetParam().act(*this);
-  const std::string after = dump();
-  ASSERT_NE(before, after) << "the action changed nothing";
-  for (int round = 0; round < 2; ++round) {
-    ASSERT_TRUE(host_.undo());
-    EXPECT_EQ(dump(), before) << "undo, round " << round;
-    ASSERT_TRUE(host_.redo());
-    EXPECT_EQ(dump(), after) << "redo, round " << round;
+  expectUndoAndRedo(*this, GetParam());
+}
+
+// The same on a handle space whose counter went round its end while the document was set up:
+// its objects have values from both ends of the space, and new ones come from the start.
+class EveryActionUndoesAfterTheWrap : public UndoTest,
+                                      public ::testing::WithParamInterface<UserAction> {
+ public:
+  EveryActionUndoesAfterTheWrap()
+      : UndoTest(Host::Options{.handles = testing::smallHandleSpace(10)}) {}
+  void SetUp() override {
+    UndoTest::SetUp();
+    ASSERT_GE(host_.handles().wraps(), 1u) << "the set-up did not reach the end of the space";
   }
+};
+
+TEST_P(EveryActionUndoesAfterTheWrap, UndoGivesBackTheDocumentAndRedoTheAction) {
+  expectUndoAndRedo(*this, GetParam());
 }
 
 // Suite calls a plug-in would make, as one operation.
@@ -212,14 +237,18 @@ const UserAction kActions[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(UserActions, EveryActionUndoes, ::testing::ValuesIn(kActions),
-                         [](const auto& info) {
-                           std::string name;
-                           for (char c : std::string(info.param.name)) {
-                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                           }
-                           return name;
-                         });
+std::string actionName(const ::testing::TestParamInfo<UserAction>& info) {
+  std::string name;
+  for (char c : std::string(info.param.name)) {
+    if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(UserActions, EveryActionUndoes, ::testing::ValuesIn(kActions), actionName);
+
+INSTANTIATE_TEST_SUITE_P(UserActions, EveryActionUndoesAfterTheWrap, ::testing::ValuesIn(kActions),
+                         actionName);
 
 TEST_F(UndoTest, ADeletedObjectComesBackWithItsHandles) {
   Art& group = art("g");

@@ -36,12 +36,14 @@ class HostFixture : public ::testing::Test {
     int32_t screenWidth = 1920;
     int32_t screenHeight = 1080;
   };
-  // Replaces the host by a fresh one, not started, on that machine.
-  void resetHost(const Machine& machine) {
+  // Replaces the host by a fresh one, not started, on that machine, drawing its handles from
+  // that space.
+  void resetHost(const Machine& machine, HandleSpace::Options handles = {}) {
     plugin_ = nullptr;
     host_.reset();
-    host_ = std::make_unique<Host>(Host::Options{MORVELLAN_PLUGIN_DIR, machine.appVersion,
-                                                 machine.screenWidth, machine.screenHeight});
+    host_ =
+        std::make_unique<Host>(Host::Options{MORVELLAN_PLUGIN_DIR, machine.appVersion,
+                                             machine.screenWidth, machine.screenHeight, handles});
     plugin_ = host_->plugins().findByName("Morvellan");
     ASSERT_NE(plugin_, nullptr) << "the plug-in library was not found in " MORVELLAN_PLUGIN_DIR;
   }

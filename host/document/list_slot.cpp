@@ -1,0 +1,43 @@
+#include "host/document/list_slot.h"
+
+#include "host/document/documents.h"
+
+namespace refhost {
+namespace {
+
+HandleKind kindOf(const Layer&) {
+  return HandleKind::Layer;
+}
+HandleKind kindOf(const Pattern&) {
+  return HandleKind::Pattern;
+}
+HandleKind kindOf(const Swatch&) {
+  return HandleKind::Swatch;
+}
+
+}  // namespace
+
+template <typename T>
+ListSlot<T>::~ListSlot() {
+  // What the object holds (a layer's or a pattern's art) gives its handles back as it goes.
+  if (held_) handles_->release(held_->handle, kindOf(*held_));
+}
+
+template <typename T>
+void ListSlot<T>::apply(Documents& documents) {
+  const auto place = list_->begin() + static_cast<ptrdiff_t>(index_);
+  if (held_) {
+    documents.revive(*held_);
+    list_->insert(place, std::move(held_));
+  } else {
+    held_ = std::move(*place);
+    list_->erase(place);
+    documents.retire(*held_);
+  }
+}
+
+template class ListSlot<Layer>;
+template class ListSlot<Pattern>;
+template class ListSlot<Swatch>;
+
+}  // namespace refhost
