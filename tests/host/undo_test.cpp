@@ -101,11 +101,16 @@ TEST_P(EveryActionUndoes, UndoGivesBackTheDocumentAndRedoTheAction) {
 
 // The same on a handle space whose counter went round its end while the document was set up:
 // its objects have values from both ends of the space, and new ones come from the start.
+Host::Options wrappingOptions() {
+  Host::Options options;
+  options.handles = testing::smallHandleSpace(10);
+  return options;
+}
+
 class EveryActionUndoesAfterTheWrap : public UndoTest,
                                       public ::testing::WithParamInterface<UserAction> {
  public:
-  EveryActionUndoesAfterTheWrap()
-      : UndoTest(Host::Options{.handles = testing::smallHandleSpace(10)}) {}
+  EveryActionUndoesAfterTheWrap() : UndoTest(wrappingOptions()) {}
   void SetUp() override {
     UndoTest::SetUp();
     ASSERT_GE(host_.handles().wraps(), 1u) << "the set-up did not reach the end of the space";
