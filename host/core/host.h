@@ -27,11 +27,16 @@ class PluginArtUpdates;
 
 class Host {
  public:
+  // The memory the undo histories of all open documents may hold together, redo steps
+  // included: 1 GiB.
+  static constexpr size_t kDefaultHistoryBudget = size_t{1} << 30;
+
   struct Options {
     std::filesystem::path pluginFolder;
     int32_t appVersion = 12;     // the application's major version, as the runtime suite tells it
     int32_t screenWidth = 1920;  // the main screen, in pixels
     int32_t screenHeight = 1080;
+    size_t historyBudget = kDefaultHistoryBudget;  // bytes
   };
 
   // Becomes the process's current host. Only one host may exist at a time.

@@ -16,6 +16,12 @@ void PatternSlot::apply(Documents& documents) {
     patterns.erase(patterns.begin() + static_cast<ptrdiff_t>(index_));
     documents.retire(*held_);
   }
+  measured_.swapped();
+}
+
+size_t PatternSlot::bytes() const {
+  return heapBlockBytes(sizeof(PatternSlot)) +
+         measured_.get([this] { return held_ ? patternBytes(*held_) : 0; });
 }
 
 void PatternArt::apply(Documents& documents) {
@@ -24,6 +30,12 @@ void PatternArt::apply(Documents& documents) {
   documents.retire(*held_);
   pattern_->art->patternOf = pattern_;
   documents.revive(*pattern_->art);
+  measured_.swapped();
+}
+
+size_t PatternArt::bytes() const {
+  return heapBlockBytes(sizeof(PatternArt)) +
+         measured_.get([this] { return held_ ? artBytes(*held_) : 0; });
 }
 
 void PatternFields::apply(Documents&) {
@@ -33,6 +45,10 @@ void PatternFields::apply(Documents&) {
 
 bool PatternFields::changesNothing() const {
   return pattern_->name == name_ && pattern_->listed == listed_;
+}
+
+size_t PatternFields::bytes() const {
+  return heapBlockBytes(sizeof(PatternFields)) + stringBytes(name_);
 }
 
 void SwatchSlot::apply(Documents& documents) {
@@ -45,6 +61,12 @@ void SwatchSlot::apply(Documents& documents) {
     swatches.erase(swatches.begin() + static_cast<ptrdiff_t>(index_));
     documents.retire(*held_);
   }
+  measured_.swapped();
+}
+
+size_t SwatchSlot::bytes() const {
+  return heapBlockBytes(sizeof(SwatchSlot)) +
+         measured_.get([this] { return held_ ? swatchBytes(*held_) : 0; });
 }
 
 void SwatchFields::apply(Documents&) {
@@ -54,6 +76,10 @@ void SwatchFields::apply(Documents&) {
 
 bool SwatchFields::changesNothing() const {
   return swatch_->name == name_ && std::memcmp(&swatch_->color, &color_, sizeof color_) == 0;
+}
+
+size_t SwatchFields::bytes() const {
+  return heapBlockBytes(sizeof(SwatchFields)) + stringBytes(name_);
 }
 
 }  // namespace refhost

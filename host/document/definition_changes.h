@@ -7,6 +7,7 @@
 
 #include "host/document/change.h"
 #include "host/document/document.h"
+#include "host/document/footprint.h"
 
 namespace refhost {
 
@@ -20,11 +21,13 @@ class PatternSlot : public Change {
   // Takes out the pattern at the place.
   PatternSlot(Document& document, size_t index) : document_(&document), index_(index) {}
   void apply(Documents& documents) override;
+  size_t bytes() const override;
 
  private:
   Document* document_;
   size_t index_;
   std::unique_ptr<Pattern> held_;
+  HeldBytes measured_;
 };
 
 // A pattern's art replaced by other art; the change holds the art that is not the pattern's.
@@ -32,10 +35,12 @@ class PatternArt : public Change {
  public:
   PatternArt(Pattern& pattern, ArtPtr art) : pattern_(&pattern), held_(std::move(art)) {}
   void apply(Documents& documents) override;
+  size_t bytes() const override;
 
  private:
   Pattern* pattern_;
   ArtPtr held_;
+  HeldBytes measured_;
 };
 
 class PatternFields : public Change {
@@ -44,6 +49,7 @@ class PatternFields : public Change {
       : pattern_(&pattern), name_(std::move(name)), listed_(listed) {}
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Pattern* pattern_;
@@ -57,11 +63,13 @@ class SwatchSlot : public Change {
       : document_(&document), index_(index), held_(std::move(swatch)) {}
   SwatchSlot(Document& document, size_t index) : document_(&document), index_(index) {}
   void apply(Documents& documents) override;
+  size_t bytes() const override;
 
  private:
   Document* document_;
   size_t index_;
   std::unique_ptr<Swatch> held_;
+  HeldBytes measured_;
 };
 
 class SwatchFields : public Change {
@@ -70,6 +78,7 @@ class SwatchFields : public Change {
       : swatch_(&swatch), name_(std::move(name)), color_(color) {}
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Swatch* swatch_;

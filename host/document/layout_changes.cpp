@@ -14,6 +14,12 @@ void LayerSlot::apply(Documents& documents) {
     layers.erase(layers.begin() + static_cast<ptrdiff_t>(index_));
     documents.retire(*held_);
   }
+  measured_.swapped();
+}
+
+size_t LayerSlot::bytes() const {
+  return heapBlockBytes(sizeof(LayerSlot)) +
+         measured_.get([this] { return held_ ? layerBytes(*held_) : 0; });
 }
 
 void LayerFields::apply(Documents&) {
@@ -24,6 +30,10 @@ void LayerFields::apply(Documents&) {
 
 bool LayerFields::changesNothing() const {
   return layer_->name == name_ && layer_->visible == visible_ && layer_->locked == locked_;
+}
+
+size_t LayerFields::bytes() const {
+  return heapBlockBytes(sizeof(LayerFields)) + stringBytes(name_);
 }
 
 namespace {
@@ -51,6 +61,10 @@ bool DocumentFields::changesNothing() const {
   return (!layerChanged_ || document_->currentLayer == state_.currentLayer) &&
          (!insertionChanged_ || sameInsertion(document_->insertion, state_.insertion)) &&
          (!lastCreatedChanged_ || document_->lastCreated == state_.lastCreated);
+}
+
+size_t DocumentFields::bytes() const {
+  return heapBlockBytes(sizeof(DocumentFields));
 }
 
 }  // namespace refhost

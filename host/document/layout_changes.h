@@ -7,6 +7,7 @@
 
 #include "host/document/change.h"
 #include "host/document/document.h"
+#include "host/document/footprint.h"
 
 namespace refhost {
 
@@ -16,11 +17,13 @@ class LayerSlot : public Change {
   LayerSlot(Document& document, size_t index, std::unique_ptr<Layer> layer)
       : document_(&document), index_(index), held_(std::move(layer)) {}
   void apply(Documents& documents) override;
+  size_t bytes() const override;
 
  private:
   Document* document_;
   size_t index_;
   std::unique_ptr<Layer> held_;
+  HeldBytes measured_;
 };
 
 class LayerFields : public Change {
@@ -29,6 +32,7 @@ class LayerFields : public Change {
       : layer_(&layer), name_(std::move(name)), visible_(visible), locked_(locked) {}
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Layer* layer_;
@@ -52,6 +56,7 @@ class DocumentFields : public Change {
   DocumentFields(Document& document, const DocumentState& state);
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Document* document_;
