@@ -124,17 +124,17 @@ void ArtContent::shareUnchanged() {
   const Art& art = *art_;
   if (keepsName_ && art.name == other_.name) {
     keepsName_ = false;
-    other_.name = std::string();
+    std::string().swap(other_.name);  // frees it, as assigning would not
   }
   if (keepsSegments_ && art.segments.size() == other_.segments.size() &&
       (art.segments.empty() || std::memcmp(art.segments.data(), other_.segments.data(),
                                            art.segments.size() * sizeof(HostPathSegment)) == 0)) {
     keepsSegments_ = false;
-    other_.segments = {};
+    std::vector<HostPathSegment>().swap(other_.segments);
   }
   if (keepsPluginData_ && art.pluginData == other_.pluginData) {
     keepsPluginData_ = false;
-    other_.pluginData = {};
+    std::vector<uint8_t>().swap(other_.pluginData);
   }
 }
 

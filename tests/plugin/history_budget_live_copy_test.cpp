@@ -18,6 +18,7 @@ class HistoryBudgetLiveCopyTest : public SessionFixture {
  protected:
   void SetUp() override {
     SessionFixture::SetUp();
+    host().start();
     std::string commands = "new 400 300;";
     std::string squares;
     for (int i = 0; i < kTileSquares; ++i) {
