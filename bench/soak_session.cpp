@@ -1,11 +1,11 @@
 // A long session on a big pattern, as a person works it: a live copy of a pattern whose tile
 // holds many small squares, then one of its squares moved by one point and back, again and
 // again, through the host shell's own commands with the palette shown. Every few edits it prints
-// the time per edit over those edits, the resident memory and what the undo history holds; at
-// the end, the last stretch's time per edit against the first's. It fails (exit status 1) when
-// an edit fails or the user is shown an error.
+// the time per edit over those edits, the resident memory and what the undo history holds (steps
+// and bytes, under the history's memory budget); at the end, the last stretch's time per edit
+// against the first's. It fails (exit status 1) when an edit fails or the user is shown an error.
 //
-//   soak_session [--tile OBJECTS] [--edits N] [--every N]
+//   soak_session [--tile OBJECTS] [--edits N] [--every N] [--history-budget BYTES]
 #include <unistd.h>
 #include <chrono>
 #include <cstdio>
@@ -34,6 +34,7 @@ struct Settings {
   long tile = 10000;
   long edits = 1000;
   long every = 1000;
+  size_t historyBudget = Host::kDefaultHistoryBudget;
 };
 
 Settings readSettings(int argc, char** argv) {
@@ -47,6 +48,8 @@ Settings readSettings(int argc, char** argv) {
       settings.edits = value;
     } else if (std::strcmp(argv[i], "--every") == 0) {
       settings.every = value;
+    } else if (std::strcmp(argv[i], "--history-budget") == 0) {
+      settings.historyBudget = static_cast<size_t>(std::strtoull(argv[i + 1], nullptr, 10));
     } else {
       throw std::invalid_argument(std::string("unknown option ") + argv[i]);
     }
@@ -96,12 +99,15 @@ size_t historySteps(Host& host) {
 }
 
 int soak(const Settings& settings) {
-  Host host({MORVELLAN_PLUGIN_DIR});
+  Host::Options options{MORVELLAN_PLUGIN_DIR};
+  options.historyBudget = settings.historyBudget;
+  Host host(options);
   std::ostringstream out;
   std::ostringstream err;
   Shell shell(host, out, err);
   setUp(host, shell, settings.tile);
-  std::printf("tile of %ld objects, %ld edits\n", settings.tile, settings.edits);
+  std::printf("tile of %ld objects, %ld edits, history budget %zu bytes\n", settings.tile,
+              settings.edits, settings.historyBudget);
 
   double firstStretch = 0;
   double lastStretch = 0;
@@ -122,8 +128,9 @@ int soak(const Settings& settings) {
           static_cast<double>(stretch);
       if (firstStretch == 0) firstStretch = msPerEdit;
       lastStretch = msPerEdit;
-      std::printf("edits %ld: %.3f ms per edit, resident %.1f MiB, history %zu steps\n", edit,
-                  msPerEdit, residentMiB(), historySteps(host));
+      std::printf("edits %ld: %.3f ms per edit, resident %.1f MiB, history %zu steps, %zu bytes\n",
+                  edit, msPerEdit, residentMiB(), historySteps(host),
+                  host.documents().journal().historyBytes());
       std::fflush(stdout);
       stretchStart = Clock::now();
     }

@@ -20,6 +20,7 @@ struct Arguments {
   std::string prefsFile;
   int32_t appVersion = 12;
   std::string screen = "1920x1080";
+  std::string historyBudget;
   bool keepGoing = false;
   bool confineFiles = false;
   std::string commands;
@@ -39,6 +40,16 @@ bool parseScreen(const std::string& text, int32_t& width, int32_t& height) {
   } catch (const std::exception&) {
     return false;
   }
+}
+
+// A whole number of bytes, digits only, that fits a size_t.
+bool parseBytes(const std::string& text, size_t& bytes) {
+  if (text.empty() || text.size() > 19 ||
+      text.find_first_not_of("0123456789") != std::string::npos) {
+    return false;
+  }
+  bytes = static_cast<size_t>(std::stoull(text));
+  return true;
 }
 
 int runSession(refhost::Host& host, const Arguments& arguments, const std::string& prefsFile) {
@@ -82,6 +93,8 @@ int main(int argc, char** argv) {
       ->check(CLI::Range(1, 99));
   app.add_option("--screen", arguments.screen, "the main screen's size in pixels, WxH")
       ->capture_default_str();
+  app.add_option("--history-budget", arguments.historyBudget,
+                 "the bytes the undo histories of all documents may hold (default 1073741824)");
   app.add_flag("--keep-going", arguments.keepGoing, "run the rest of a script after a failure");
   app.add_flag("--confine-files", arguments.confineFiles,
                "refuse absolute paths and '..' in the commands that read or write files");
@@ -98,6 +111,13 @@ int main(int argc, char** argv) {
   options.appVersion = arguments.appVersion;
   if (!parseScreen(arguments.screen, options.screenWidth, options.screenHeight)) {
     std::cerr << "morvellan-host: --screen takes WxH, such as 1920x1080\n";
+    return kBadCommandLine;
+  }
+  if (!arguments.historyBudget.empty() &&
+      !parseBytes(arguments.historyBudget, options.historyBudget)) {
+    std::cerr << "morvellan-host: --history-budget takes a whole number of bytes, such as "
+                 "1073741824, not '"
+              << arguments.historyBudget << "'\n";
     return kBadCommandLine;
   }
   try {

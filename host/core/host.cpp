@@ -28,6 +28,7 @@ Host::Host(Options options) : options_(std::move(options)), handles_(options_.ha
   notifiers_ = std::make_unique<Notifiers>(*plugins_, handles_);
   dialogs_ = std::make_unique<DialogManager>(*plugins_, misuses_, handles_);
   documents_ = std::make_unique<Documents>(handles_);
+  documents_->journal().setBudget(options_.historyBudget);
   menus_ = std::make_unique<Menus>(handles_);
   pluginArtUpdates_ = std::make_unique<PluginArtUpdates>(*this);
   if (!options_.pluginFolder.empty()) plugins_->scan(options_.pluginFolder);

@@ -28,6 +28,10 @@ class PluginArtUpdates;
 
 class Host {
  public:
+  // The memory the undo histories of all open documents may hold together, redo steps
+  // included: 1 GiB.
+  static constexpr size_t kDefaultHistoryBudget = size_t{1} << 30;
+
   struct Options {
     std::filesystem::path pluginFolder;
     int32_t appVersion = 12;     // the application's major version, as the runtime suite tells it
@@ -35,6 +39,7 @@ class Host {
     int32_t screenHeight = 1080;
     // The values handles are drawn from; tests shrink the space or start it near its end.
     HandleSpace::Options handles{};
+    size_t historyBudget = kDefaultHistoryBudget;  // bytes
   };
 
   // Becomes the process's current host. Only one host may exist at a time.

@@ -52,6 +52,12 @@ void ArtLink::apply(Documents& documents) {
     documents.retire(*art_);
     held_ = unlink(*art_);
   }
+  measured_.swapped();
+}
+
+size_t ArtLink::bytes() const {
+  return heapBlockBytes(sizeof(ArtLink)) +
+         measured_.get([this] { return held_ ? artBytes(*held_) : 0; });
 }
 
 void ArtMove::apply(Documents&) {
@@ -63,6 +69,10 @@ void ArtMove::apply(Documents&) {
 
 bool ArtMove::changesNothing() const {
   return position_.parent == art_->parent && position_.next == art_->next;
+}
+
+size_t ArtMove::bytes() const {
+  return heapBlockBytes(sizeof(ArtMove));
 }
 
 ArtContent::ArtContent(Art& art) : art_(&art), other_(fieldsOf(art)) {}
@@ -89,14 +99,14 @@ void ArtContent::apply(Documents& documents) {
   const bool selectionChanged = ((art.attributes ^ other_.attributes) & kSelection) != 0;
   std::swap(art.type, other_.type);
   std::swap(art.attributes, other_.attributes);
-  std::swap(art.name, other_.name);
-  std::swap(art.segments, other_.segments);
+  if (keepsName_) std::swap(art.name, other_.name);
+  if (keepsSegments_) std::swap(art.segments, other_.segments);
   std::swap(art.closed, other_.closed);
   std::swap(art.style, other_.style);
   std::swap(art.styleAttributes, other_.styleAttributes);
   std::swap(art.clipped, other_.clipped);
   std::swap(art.pluginClass, other_.pluginClass);
-  std::swap(art.pluginData, other_.pluginData);
+  if (keepsPluginData_) std::swap(art.pluginData, other_.pluginData);
   std::swap(art.dirty, other_.dirty);
   std::swap(art.updateFailed, other_.updateFailed);
   std::swap(art.symbol, other_.symbol);
@@ -108,6 +118,31 @@ bool ArtContent::changesNothing() const {
   return same(other_, fieldsOf(*art_));
 }
 
+void ArtContent::shareUnchanged() {
+  // What the step left as it was is the art's own again whenever this change is applied: the
+  // steps after it are undone first.
+  const Art& art = *art_;
+  if (keepsName_ && art.name == other_.name) {
+    keepsName_ = false;
+    std::string().swap(other_.name);  // frees it, as assigning would not
+  }
+  if (keepsSegments_ && art.segments.size() == other_.segments.size() &&
+      (art.segments.empty() || std::memcmp(art.segments.data(), other_.segments.data(),
+                                           art.segments.size() * sizeof(HostPathSegment)) == 0)) {
+    keepsSegments_ = false;
+    std::vector<HostPathSegment>().swap(other_.segments);
+  }
+  if (keepsPluginData_ && art.pluginData == other_.pluginData) {
+    keepsPluginData_ = false;
+    std::vector<uint8_t>().swap(other_.pluginData);
+  }
+}
+
+size_t ArtContent::bytes() const {
+  return heapBlockBytes(sizeof(ArtContent)) + stringBytes(other_.name) +
+         vectorBytes(other_.segments) + vectorBytes(other_.pluginData);
+}
+
 void PluginGroupSlot::apply(Documents& documents) {
   ArtPtr& slot = which_ == ArtRole::EditArt ? owner_->editArt : owner_->resultArt;
   std::swap(slot, held_);
@@ -117,6 +152,12 @@ void PluginGroupSlot::apply(Documents& documents) {
     slot->role = which_;
     documents.revive(*slot);
   }
+  measured_.swapped();
+}
+
+size_t PluginGroupSlot::bytes() const {
+  return heapBlockBytes(sizeof(PluginGroupSlot)) +
+         measured_.get([this] { return held_ ? artBytes(*held_) : 0; });
 }
 
 void EntryArtMove::apply(Documents&) {
@@ -132,6 +173,10 @@ void EntryArtMove::apply(Documents&) {
   dictionary_->entries.erase(entry);
   taken->heldBy = nullptr;
   insertBefore(*position_.parent, std::move(taken), position_.next);
+}
+
+size_t EntryArtMove::bytes() const {
+  return heapBlockBytes(sizeof(EntryArtMove)) + stringBytes(key_);
 }
 
 }  // namespace refhost

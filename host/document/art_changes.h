@@ -7,6 +7,7 @@
 
 #include "host/document/art.h"
 #include "host/document/change.h"
+#include "host/document/footprint.h"
 
 namespace refhost {
 
@@ -33,12 +34,14 @@ class ArtLink : public Change {
   // Takes the art out of its tree.
   explicit ArtLink(Art& art);
   void apply(Documents& documents) override;
+  size_t bytes() const override;
 
  private:
   Art* art_;
   ArtPosition position_;
   ArtPtr held_;
   bool fresh_ = false;
+  HeldBytes measured_;
 };
 
 // An object moved to another place in its document.
@@ -47,6 +50,7 @@ class ArtMove : public Change {
   ArtMove(Art& art, ArtPosition position) : art_(&art), position_(position) {}
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Art* art_;
@@ -61,6 +65,8 @@ class ArtContent : public Change {
   void apply(Documents& documents) override;
   bool changesNothing() const override;
   bool keptBeforeChanging() const override { return true; }
+  void shareUnchanged() override;
+  size_t bytes() const override;
 
  private:
   struct Fields {
@@ -84,6 +90,10 @@ class ArtContent : public Change {
 
   Art* art_;
   Fields other_;
+  // The parts that may be large are kept only while the step changed them.
+  bool keepsName_ = true;
+  bool keepsSegments_ = true;
+  bool keepsPluginData_ = true;
 };
 
 // The edit or result group of plug-in art replaced (by nothing, when plug-in art is expanded).
@@ -92,11 +102,13 @@ class PluginGroupSlot : public Change {
   PluginGroupSlot(Art& owner, ArtRole which, ArtPtr group)
       : owner_(&owner), which_(which), held_(std::move(group)) {}
   void apply(Documents& documents) override;
+  size_t bytes() const override;
 
  private:
   Art* owner_;
   ArtRole which_;
   ArtPtr held_;
+  HeldBytes measured_;
 };
 
 // Art that moves out of its tree into a dictionary entry, or from the entry into the tree. The
@@ -106,6 +118,7 @@ class EntryArtMove : public Change {
   EntryArtMove(Art& art, ArtPosition position, Dictionary& dictionary, std::string key)
       : art_(&art), position_(position), dictionary_(&dictionary), key_(std::move(key)) {}
   void apply(Documents& documents) override;
+  size_t bytes() const override;
 
  private:
   Art* art_;

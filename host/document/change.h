@@ -4,6 +4,8 @@
 // so that a step costs what it changed, never the size of the document.
 #pragma once
 
+#include <cstddef>
+
 namespace refhost {
 
 class Documents;
@@ -23,6 +25,12 @@ class Change {
   // asked at the end of the step instead: it holds the state at the start of the step, and only
   // it changes that state.
   virtual bool keptBeforeChanging() const { return false; }
+  // Told at the end of the step of a change kept before changing that changes something: it
+  // may let go of the parts of the state it kept that the step left as they were.
+  virtual void shareUnchanged() {}
+  // An estimate of the heap memory the record holds now (itself included), for the history's
+  // budget. Measured once per state: asking again costs nothing.
+  virtual size_t bytes() const = 0;
 };
 
 }  // namespace refhost

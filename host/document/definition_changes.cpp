@@ -12,6 +12,12 @@ void PatternArt::apply(Documents& documents) {
   documents.retire(*held_);
   pattern_->art->patternOf = pattern_;
   documents.revive(*pattern_->art);
+  measured_.swapped();
+}
+
+size_t PatternArt::bytes() const {
+  return heapBlockBytes(sizeof(PatternArt)) +
+         measured_.get([this] { return held_ ? artBytes(*held_) : 0; });
 }
 
 void PatternFields::apply(Documents&) {
@@ -30,6 +36,10 @@ void SwatchFields::apply(Documents&) {
 
 bool SwatchFields::changesNothing() const {
   return swatch_->name == name_ && std::memcmp(&swatch_->color, &color_, sizeof color_) == 0;
+}
+
+size_t SwatchFields::bytes() const {
+  return heapBlockBytes(sizeof(SwatchFields)) + stringBytes(name_);
 }
 
 }  // namespace refhost

@@ -7,6 +7,7 @@
 
 #include "host/document/change.h"
 #include "host/document/document.h"
+#include "host/document/footprint.h"
 
 namespace refhost {
 
@@ -15,10 +16,12 @@ class PatternArt : public Change {
  public:
   PatternArt(Pattern& pattern, ArtPtr art) : pattern_(&pattern), held_(std::move(art)) {}
   void apply(Documents& documents) override;
+  size_t bytes() const override;
 
  private:
   Pattern* pattern_;
   ArtPtr held_;
+  HeldBytes measured_;
 };
 
 class PatternFields : public Change {
@@ -27,6 +30,7 @@ class PatternFields : public Change {
       : pattern_(&pattern), name_(std::move(name)), listed_(listed) {}
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Pattern* pattern_;
@@ -40,6 +44,7 @@ class SwatchFields : public Change {
       : swatch_(&swatch), name_(std::move(name)), color_(color) {}
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Swatch* swatch_;

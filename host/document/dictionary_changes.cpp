@@ -24,6 +24,12 @@ void EntryChange::apply(Documents& documents) {
     }
   }
   value_ = std::move(current);
+  measured_.swapped();
+}
+
+size_t EntryChange::bytes() const {
+  return heapBlockBytes(sizeof(EntryChange)) + stringBytes(key_) +
+         measured_.get([this] { return value_ ? valueBytes(*value_) : 0; });
 }
 
 bool EntryChange::changesNothing() const {

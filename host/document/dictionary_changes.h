@@ -7,6 +7,7 @@
 
 #include "host/document/change.h"
 #include "host/document/dictionary.h"
+#include "host/document/footprint.h"
 
 namespace refhost {
 
@@ -17,11 +18,13 @@ class EntryChange : public Change {
       : dictionary_(&dictionary), key_(std::move(key)), value_(std::move(value)) {}
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Dictionary* dictionary_;
   std::string key_;
   std::optional<DictionaryValue> value_;
+  HeldBytes measured_;
 };
 
 }  // namespace refhost

@@ -15,31 +15,63 @@ bool Journal::closeStep(const std::string& undoText, const std::string& redoText
   // Not clear(): that walks every bucket a big step ever needed, in every step after it.
   touched_ = {};
   bool any = false;
+  const uint64_t newest = nextSerial_;
+  const UndoStep* joined = nullptr;
   for (auto& [document, changes] : changes_) {
     std::erase_if(changes, [](const auto& change) {
       return change->keptBeforeChanging() && change->changesNothing();
     });
     if (changes.empty()) continue;
-    if (document == replayed_.document && joinReplayed(*document, changes)) continue;
-    histories_[document].push(UndoStep{undoText, redoText, std::move(changes)});
+    for (const auto& change : changes) {
+      if (change->keptBeforeChanging()) change->shareUnchanged();
+    }
+    if (document == replayed_.document) {
+      joined = joinReplayed(*document, changes);
+      if (joined != nullptr) continue;
+    }
+    histories_[document].push(UndoStep{undoText, redoText, std::move(changes), nextSerial_++});
     any = true;
   }
   changes_.clear();
   replayed_ = Replayed{};
+  keepWithinBudget(newest, joined);
   return any;
+}
+
+void Journal::setBudget(size_t bytes) {
+  budget_ = bytes;
+}
+
+size_t Journal::historyBytes() const {
+  size_t bytes = 0;
+  for (const auto& [document, steps] : histories_) bytes += steps.bytes();
+  return bytes;
+}
+
+void Journal::keepWithinBudget(uint64_t newest, const UndoStep* replayed) {
+  while (historyBytes() > budget_) {
+    UndoHistory* oldest = nullptr;
+    for (auto& [document, steps] : histories_) {
+      const UndoStep* candidate = steps.droppable();
+      if (candidate == nullptr || candidate->serial >= newest || candidate == replayed) continue;
+      if (oldest == nullptr || candidate->serial < oldest->droppable()->serial) oldest = &steps;
+    }
+    if (oldest == nullptr) return;
+    oldest->dropForBudget();
+  }
 }
 
 void Journal::joinReplayedStep(const Document& document, bool undone) {
   if (open_) replayed_ = Replayed{&document, undone};
 }
 
-bool Journal::joinReplayed(const Document& document,
-                           std::vector<std::unique_ptr<Change>>& changes) {
+const UndoStep* Journal::joinReplayed(const Document& document,
+                                      std::vector<std::unique_ptr<Change>>& changes) {
   UndoHistory* steps = history(document);
   UndoStep* step = steps == nullptr   ? nullptr
                    : replayed_.undone ? steps->toRedo()
                                       : steps->toUndo();
-  if (step == nullptr) return false;
+  if (step == nullptr) return nullptr;
   std::vector<std::unique_ptr<Change>>& replayed = step->changes;
   if (replayed_.undone) {
     // Redone from here, the listeners' changes go back first, newest first; undone, they come
@@ -51,7 +83,8 @@ bool Journal::joinReplayed(const Document& document,
     replayed.insert(replayed.end(), std::make_move_iterator(changes.begin()),
                     std::make_move_iterator(changes.end()));
   }
-  return true;
+  steps->remeasure(*step);
+  return step;
 }
 
 void Journal::record(Document* document, std::unique_ptr<Change> change) {

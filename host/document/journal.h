@@ -1,9 +1,11 @@
 // Records every change of the documents while an operation of the application runs, and turns
 // what one operation changed into one undo step of each document it changed. Documents hands
 // it every change it makes; the journal keeps only those of documents (art that is in no
-// document yet, a copy being built, say, changes freely).
+// document yet, a copy being built, say, changes freely). The histories of all documents share
+// one memory budget.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -63,6 +65,12 @@ class Journal {
   // A closed document's history and recorded changes go, with what they held.
   void forget(const Document& document);
 
+  // The bytes the histories of all documents may hold, redo steps included. When a closed step
+  // brings them over it, the oldest steps of any document go first, never a step just made.
+  void setBudget(size_t bytes);
+  size_t budget() const { return budget_; }
+  size_t historyBytes() const;
+
  private:
   struct OpenChanges {
     Document* document;
@@ -73,8 +81,13 @@ class Journal {
     const Document* document = nullptr;
     bool undone = false;
   };
-  // Adds what listeners changed to the step replayed; answers whether there was any change.
-  bool joinReplayed(const Document& document, std::vector<std::unique_ptr<Change>>& changes);
+  // Adds what listeners changed to the step replayed; answers that step, or null when there is
+  // none.
+  const UndoStep* joinReplayed(const Document& document,
+                               std::vector<std::unique_ptr<Change>>& changes);
+  // Drops the oldest steps until the histories fit the budget; steps made from serial `newest`
+  // on and the step replayed in this operation stay.
+  void keepWithinBudget(uint64_t newest, const UndoStep* replayed);
 
   bool open_ = false;
   int suspended_ = 0;
@@ -82,6 +95,8 @@ class Journal {
   std::vector<OpenChanges> changes_;  // of the open step, by document in order of first change
   std::unordered_set<ArtHandle> touched_;
   std::map<const Document*, UndoHistory> histories_;
+  uint64_t nextSerial_ = 0;
+  size_t budget_ = SIZE_MAX;
 };
 
 }  // namespace refhost

@@ -14,6 +14,10 @@ bool LayerFields::changesNothing() const {
   return layer_->name == name_ && layer_->visible == visible_ && layer_->locked == locked_;
 }
 
+size_t LayerFields::bytes() const {
+  return heapBlockBytes(sizeof(LayerFields)) + stringBytes(name_);
+}
+
 namespace {
 
 bool sameInsertion(const InsertionPoint& a, const InsertionPoint& b) {
@@ -39,6 +43,10 @@ bool DocumentFields::changesNothing() const {
   return (!layerChanged_ || document_->currentLayer == state_.currentLayer) &&
          (!insertionChanged_ || sameInsertion(document_->insertion, state_.insertion)) &&
          (!lastCreatedChanged_ || document_->lastCreated == state_.lastCreated);
+}
+
+size_t DocumentFields::bytes() const {
+  return heapBlockBytes(sizeof(DocumentFields));
 }
 
 }  // namespace refhost

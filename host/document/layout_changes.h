@@ -7,6 +7,7 @@
 
 #include "host/document/change.h"
 #include "host/document/document.h"
+#include "host/document/footprint.h"
 
 namespace refhost {
 
@@ -16,6 +17,7 @@ class LayerFields : public Change {
       : layer_(&layer), name_(std::move(name)), visible_(visible), locked_(locked) {}
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Layer* layer_;
@@ -39,6 +41,7 @@ class DocumentFields : public Change {
   DocumentFields(Document& document, const DocumentState& state);
   void apply(Documents& documents) override;
   bool changesNothing() const override;
+  size_t bytes() const override;
 
  private:
   Document* document_;

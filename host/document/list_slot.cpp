@@ -15,6 +15,16 @@ HandleKind kindOf(const Swatch&) {
   return HandleKind::Swatch;
 }
 
+size_t heldBytes(const Layer& layer) {
+  return layerBytes(layer);
+}
+size_t heldBytes(const Pattern& pattern) {
+  return patternBytes(pattern);
+}
+size_t heldBytes(const Swatch& swatch) {
+  return swatchBytes(swatch);
+}
+
 }  // namespace
 
 template <typename T>
@@ -34,6 +44,13 @@ void ListSlot<T>::apply(Documents& documents) {
     list_->erase(place);
     documents.retire(*held_);
   }
+  measured_.swapped();
+}
+
+template <typename T>
+size_t ListSlot<T>::bytes() const {
+  return heapBlockBytes(sizeof(ListSlot<T>)) +
+         measured_.get([this] { return held_ ? heldBytes(*held_) : 0; });
 }
 
 template class ListSlot<Layer>;

@@ -10,6 +10,7 @@
 #include "host/core/handle_space.h"
 #include "host/document/change.h"
 #include "host/document/document.h"
+#include "host/document/footprint.h"
 
 namespace refhost {
 
@@ -26,12 +27,14 @@ class ListSlot : public Change {
       : handles_(&handles), list_(&list), index_(index) {}
   ~ListSlot() override;
   void apply(Documents& documents) override;
+  size_t bytes() const override;
 
  private:
   HandleSpace* handles_;
   List* list_;
   size_t index_;
   std::unique_ptr<T> held_;
+  HeldBytes measured_;
 };
 
 using LayerSlot = ListSlot<Layer>;

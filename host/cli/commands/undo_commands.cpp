@@ -18,9 +18,19 @@ void replay(Shell& shell, const Shell::Words& words, bool back) {
 }
 
 // Newest first: the steps that can be redone, then the current step (the next to undo), then
-// the older ones.
-void history(Shell& shell) {
+// the older ones; last, how many older steps went for the memory budget. "history size" tells
+// the bytes the document's history holds, and those of all documents against the budget.
+void history(Shell& shell, const Shell::Words& words) {
+  const bool size = words.size() == 2 && words[1] == "size";
+  if (words.size() != 1 && !size) shell.usage("history");
+  const Journal& journal = shell.host().documents().journal();
   const UndoHistory* steps = shell.host().documents().journal().history(shell.currentDocument());
+  if (size) {
+    shell.out() << (steps != nullptr ? steps->bytes() : 0) << " bytes in "
+                << (steps != nullptr ? steps->size() : 0) << " steps; all documents "
+                << journal.historyBytes() << " bytes of a budget of " << journal.budget() << "\n";
+    return;
+  }
   if (steps == nullptr) return;
   const auto redoable = steps->redoable();
   for (auto step = redoable.rbegin(); step != redoable.rend(); ++step) {
@@ -30,6 +40,10 @@ void history(Shell& shell) {
   for (const UndoStep* step : steps->undoable()) {
     shell.out() << "undo \"" << step->undoText << "\"" << (current ? "  (current)" : "") << "\n";
     current = false;
+  }
+  if (steps->droppedForBudget() > 0) {
+    shell.out() << "dropped " << steps->droppedForBudget()
+                << " older steps for the memory budget\n";
   }
 }
 
@@ -41,9 +55,10 @@ void addUndoCommands(Shell& shell) {
             [&shell](const Words& words) { replay(shell, words, true); });
   shell.add("redo", "redo", "redo the step undone last",
             [&shell](const Words& words) { replay(shell, words, false); });
-  shell.add("history", "history",
-            "list the steps, newest first: those to redo, then the current one and those before",
-            [&shell](const Words&) { history(shell); });
+  shell.add("history", "history [size]",
+            "list the steps, newest first: those to redo, then the current one and those before, "
+            "and how many older steps went for the memory budget; with size, the bytes held",
+            [&shell](const Words& words) { history(shell, words); });
 }
 
 }  // namespace refhost
