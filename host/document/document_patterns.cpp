@@ -10,6 +10,7 @@
 #include "host/document/documents.h"
 #include "host/document/geometry.h"
 #include "host/document/paint.h"
+#include "host/document/selection_tracking.h"
 
 namespace refhost {
 namespace {
@@ -200,7 +201,7 @@ void Documents::setPatternArt(Pattern& pattern, const Art& art) {
     refuse(HOST_ERR_RECURSIVE_SYMBOL, "a symbol cannot hold itself");
   }
   ArtPtr copy = store_.duplicate(art);
-  copy->attributes = 0;
+  writeAttributes(*copy, 0);
   clearSelection(*copy);
   perform(pattern.document, std::make_unique<PatternArt>(pattern, std::move(copy)));
 }

@@ -1,6 +1,7 @@
 #include "host/document/layout_changes.h"
 
 #include "host/document/documents.h"
+#include "host/document/selection_tracking.h"
 
 namespace refhost {
 
@@ -9,7 +10,9 @@ void LayerSlot::apply(Documents& documents) {
   if (held_) {
     documents.revive(*held_);
     layers.insert(layers.begin() + static_cast<ptrdiff_t>(index_), std::move(held_));
+    noteLayerJoined(*layers[index_]);
   } else {
+    noteLayerLeaving(*layers[index_]);
     held_ = std::move(layers[index_]);
     layers.erase(layers.begin() + static_cast<ptrdiff_t>(index_));
     documents.retire(*held_);
