@@ -103,17 +103,15 @@ BENCHMARK(BM_SelectOneWithThePalette)->Apply(documentSizes);
 // flat from 10^3 to 10^5.
 void BM_DrawRectanglesOneAfterAnother(benchmark::State& state) {
   const int64_t count = state.range(0);
-  for (auto _ : state) {
-    state.PauseTiming();
-    Host host({MORVELLAN_PLUGIN_DIR});
-    std::ostringstream out;
-    Shell shell(host, out, out);
-    if (!shell.runLine("start", "bench") || !shell.runLine("new", "bench") ||
-        !shell.runLine("palette show", "bench")) {
-      state.SkipWithError(out.str().c_str());
-      break;
-    }
-    state.ResumeTiming();
+  Host host({MORVELLAN_PLUGIN_DIR});
+  std::ostringstream out;
+  Shell shell(host, out, out);
+  if (!shell.runLine("start", "bench") || !shell.runLine("new", "bench") ||
+      !shell.runLine("palette show", "bench")) {
+    state.SkipWithError(out.str().c_str());
+    return;
+  }
+  for (auto _ : state) {  // once: the document grows as it is drawn in
     for (int64_t i = 0; i < count; ++i) {
       const std::string line =
           "rect " + std::to_string(i % 500) + " " + std::to_string((i / 500) % 700) + " 1 1";
@@ -122,7 +120,6 @@ void BM_DrawRectanglesOneAfterAnother(benchmark::State& state) {
         break;
       }
     }
-    state.PauseTiming();
   }
   state.SetItemsProcessed(state.iterations() * count);
 }
