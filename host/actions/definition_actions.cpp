@@ -4,6 +4,7 @@
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
 #include "host/document/paint.h"
+#include "host/document/selection_tracking.h"
 #include "host/document/stacking_order.h"
 #include "host/plugins/edit_announcements.h"
 
@@ -18,7 +19,7 @@ ArtPtr copiesOf(Documents& documents, const std::vector<Art*>& objects) {
   ArtPtr group = documents.store().create(ArtType::Group);
   for (const Art* object : inStackingOrder(objects)) {
     ArtPtr copy = documents.store().duplicate(*object);
-    copy->attributes &= ~(kArtSelected | kArtFullySelected);
+    writeAttributes(*copy, copy->attributes & ~(kArtSelected | kArtFullySelected));
     appendChild(*group, std::move(copy));
   }
   return group;

@@ -37,12 +37,8 @@ std::vector<Art*> References::resolveAll(const std::vector<std::string>& words, 
 }
 
 std::vector<Art*> References::selected() const {
-  std::vector<Art*> result;
   Documents& documents = host_.documents();
-  documents.forEachInDocument(documents.requireCurrent(), [&](Art& art) {
-    if ((art.attributes & kArtSelected) != 0) result.push_back(&art);
-  });
-  return result;
+  return documents.selectedArt(documents.requireCurrent());
 }
 
 Art& References::start(const std::string& word) const {

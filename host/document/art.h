@@ -95,6 +95,13 @@ struct Art {
   bool clipped = false;  // a group that clips its contents to its clipping path
 
   ArtRole role = ArtRole::Child;
+  // Where it stands among its siblings: larger is further back; only siblings compare.
+  int64_t siblingOrder = 0;
+  // How many objects below it (its children and its edit art's contents, not its result art)
+  // carry the selected attribute, and its place in its document's selection index (-1: none).
+  // Written by the selection tracking only.
+  uint32_t selectedBelow = 0;
+  int32_t selectionSlot = -1;
   ArtPtr editArt;                     // plug-in art only
   ArtPtr resultArt;                   // plug-in art only
   PluginClassHandle pluginClass = 0;  // plug-in art only

@@ -5,6 +5,7 @@
 #include "host/document/art_tree.h"
 #include "host/document/dictionary.h"
 #include "host/document/documents.h"
+#include "host/document/selection_tracking.h"
 
 namespace refhost {
 namespace {
@@ -98,7 +99,9 @@ void ArtContent::apply(Documents& documents) {
   Art& art = *art_;
   const bool selectionChanged = ((art.attributes ^ other_.attributes) & kSelection) != 0;
   std::swap(art.type, other_.type);
-  std::swap(art.attributes, other_.attributes);
+  const uint32_t attributes = art.attributes;
+  writeAttributes(art, other_.attributes);
+  other_.attributes = attributes;
   if (keepsName_) std::swap(art.name, other_.name);
   if (keepsSegments_) std::swap(art.segments, other_.segments);
   std::swap(art.closed, other_.closed);
@@ -145,11 +148,13 @@ size_t ArtContent::bytes() const {
 
 void PluginGroupSlot::apply(Documents& documents) {
   ArtPtr& slot = which_ == ArtRole::EditArt ? owner_->editArt : owner_->resultArt;
+  if (slot) noteUnlinking(*slot);
   std::swap(slot, held_);
   if (held_) documents.retire(*held_);
   if (slot) {
     slot->parent = owner_;
     slot->role = which_;
+    noteLinked(*slot);
     documents.revive(*slot);
   }
   measured_.swapped();

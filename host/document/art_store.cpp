@@ -4,6 +4,7 @@
 
 #include "host/document/art_tree.h"
 #include "host/document/paint.h"
+#include "host/document/selection_tracking.h"
 
 namespace refhost {
 
@@ -32,12 +33,14 @@ void ArtStore::attachGroups(Art& pluginArt) {
   pluginArt.editArt->role = ArtRole::EditArt;
   pluginArt.resultArt->parent = &pluginArt;
   pluginArt.resultArt->role = ArtRole::ResultArt;
+  noteLinked(*pluginArt.editArt);
+  noteLinked(*pluginArt.resultArt);
 }
 
 ArtPtr ArtStore::duplicate(const Art& source) {
   auto copyNode = [this](const Art& from) {
     ArtPtr to = newNode(from.type);
-    to->attributes = from.attributes;
+    writeAttributes(*to, from.attributes);
     to->name = from.name;
     to->segments = from.segments;
     to->closed = from.closed;

@@ -1,5 +1,8 @@
 #include "host/document/art_tree.h"
 
+#include "host/document/selection_tracking.h"
+#include "host/document/sibling_order.h"
+
 namespace refhost {
 namespace {
 
@@ -19,6 +22,8 @@ void linkBefore(Art& parent, Art* node, Art* before) {
   } else {
     parent.lastChild = node;
   }
+  numberAmongSiblings(*node);
+  noteLinked(*node);
 }
 
 }  // namespace
@@ -53,6 +58,7 @@ ArtPtr unlink(Art& art) {
   // Only a child may be unlinked: a root already has an owner.
   Art* parent = art.parent;
   if (parent != nullptr) {
+    noteUnlinking(art);
     if (art.previous != nullptr) {
       art.previous->next = art.next;
     } else {
@@ -116,7 +122,8 @@ Art* pluginArtHolding(Art& art) {
 
 void clearSelection(Art& root) {
   forEachBelow(root, [](const Art& node) {
-    const_cast<Art&>(node).attributes &= ~(kArtSelected | kArtFullySelected);
+    Art& art = const_cast<Art&>(node);
+    writeAttributes(art, art.attributes & ~(kArtSelected | kArtFullySelected));
   });
 }
 

@@ -29,6 +29,10 @@ bool PatternFields::changesNothing() const {
   return pattern_->name == name_ && pattern_->listed == listed_;
 }
 
+size_t PatternFields::bytes() const {
+  return heapBlockBytes(sizeof(PatternFields)) + stringBytes(name_);
+}
+
 void SwatchFields::apply(Documents&) {
   std::swap(swatch_->name, name_);
   std::swap(swatch_->color, color_);

@@ -9,6 +9,7 @@
 #include "host/document/art.h"
 #include "host/document/dictionary.h"
 #include "host/document/pattern.h"
+#include "host/document/selection_index.h"
 #include "host/document/swatch.h"
 
 namespace refhost {
@@ -44,6 +45,7 @@ struct Document {
   HostReal width = 612;       // the page, from (0, 0) up to (width, height)
   HostReal height = 792;
   HostPoint viewCenter{306, 396};
+  SelectionIndex selection;  // kept by the selection tracking
 };
 
 }  // namespace refhost

@@ -2,6 +2,7 @@
 // come back.
 #include "host/document/art_tree.h"
 #include "host/document/documents.h"
+#include "host/document/selection_tracking.h"
 
 namespace refhost {
 
@@ -90,6 +91,7 @@ void Documents::adopt(Document& document) {
     });
   }
   // Plug-in art saved while it waited for an update gets it once the document is open.
+  rebuildSelectionIndex(document);
   for (const auto& layer : document.layers) noteDirtyInside(*layer->group);
 }
 

@@ -11,6 +11,7 @@
 #include "host/document/geometry.h"
 #include "host/document/list_slot.h"
 #include "host/document/paint.h"
+#include "host/document/selection_tracking.h"
 
 namespace refhost {
 namespace {
@@ -202,7 +203,7 @@ void Documents::setPatternArt(Pattern& pattern, const Art& art) {
     refuse(HOST_ERR_RECURSIVE_SYMBOL, "a symbol cannot hold itself");
   }
   ArtPtr copy = store_.duplicate(art);
-  copy->attributes = 0;
+  writeAttributes(*copy, 0);
   clearSelection(*copy);
   perform(pattern.document, std::make_unique<PatternArt>(pattern, std::move(copy)));
 }

@@ -1,6 +1,10 @@
 // What is selected, as the selection tools make it. Only real changes count in the selection
-// version, so that plug-ins hear of a changed selection and of nothing else.
+// version, so that plug-ins hear of a changed selection and of nothing else. Every query starts
+// from the document's index of selected objects and the counts of selected objects below each
+// container, so that it costs what is selected, not the document's size.
 #include "host/document/documents.h"
+#include "host/document/selection_tracking.h"
+#include "host/document/stacking_order.h"
 
 namespace refhost {
 namespace {
@@ -12,31 +16,13 @@ bool isContainer(const Art& art) {
          art.type == ArtType::PluginArt;
 }
 
-// Whether anything the tools can select below art (its children, and for plug-in art its edit
-// art's contents) is selected.
-bool holdsSelection(const Art& art) {
-  std::vector<const Art*> pending;
-  auto pushContents = [&](const Art& container) {
-    if (container.editArt) pending.push_back(container.editArt.get());
-    for (const Art* child = container.firstChild; child != nullptr; child = child->next) {
-      pending.push_back(child);
-    }
-  };
-  pushContents(art);
-  while (!pending.empty()) {
-    const Art& inside = *pending.back();
-    pending.pop_back();
-    if ((inside.attributes & kArtSelected) != 0) return true;
-    pushContents(inside);
-  }
-  return false;
-}
-
 }  // namespace
 
 uint32_t Documents::userAttributes(const Art& art) const {
+  // The count takes in the children and, for plug-in art, the edit art's contents: what the
+  // tools can select below it.
   if ((art.attributes & kArtSelected) != 0 || !isContainer(art) || art.parent == nullptr ||
-      !holdsSelection(art)) {
+      art.selectedBelow == 0) {
     return art.attributes;
   }
   return art.attributes | kArtSelected;
@@ -44,29 +30,39 @@ uint32_t Documents::userAttributes(const Art& art) const {
 
 std::unordered_set<const Art*> Documents::partlySelected(Document& document) {
   std::unordered_set<const Art*> containers;
-  forEachInDocument(document, [&](Art& art) {
-    if ((art.attributes & kArtSelected) == 0) return;
+  for (const Art* art : document.selection.members()) {
     // Up to the layer's group, which is no object of the user's; the edit art is passed
     // through to its plug-in art.
-    for (const Art* above = art.parent; above != nullptr && above->parent != nullptr;
+    for (const Art* above = art->parent; above != nullptr && above->parent != nullptr;
          above = above->parent) {
       if (above->role == ArtRole::EditArt) continue;
       if (!containers.insert(above).second) break;
     }
-  });
+  }
   return containers;
+}
+
+std::vector<Art*> Documents::selectedArt(Document& document) {
+  return inStackingOrder(document.selection.members());
+}
+
+std::vector<Art*> Documents::selectionAsRead(Document& document) {
+  std::vector<Art*> found = document.selection.members();
+  for (const Art* container : partlySelected(document)) {
+    if ((container->attributes & kArtSelected) == 0) found.push_back(const_cast<Art*>(container));
+  }
+  return inStackingOrder(found);
 }
 
 // The edit art of plug-in art is the host's container, never an object of its own: it is never
 // selected.
 
 void Documents::deselectLayer(Layer& layer) {
-  forEachInTree(
-      *layer.group,
-      [&](Art& art) {
-        if (art.role != ArtRole::EditArt) setAttributes(art, kSelection, 0);
-      },
-      true);
+  std::vector<Art*> selected;
+  for (Art* art : layer.document->selection.members()) {
+    if (&rootOf(*art) == layer.group.get()) selected.push_back(art);
+  }
+  for (Art* art : selected) setAttributes(*art, kSelection, 0);
 }
 
 void Documents::selectWhole(Art& art) {
@@ -83,7 +79,9 @@ void Documents::selectSingle(Art& art) {
 }
 
 void Documents::deselectAll(Document& document) {
-  for (const auto& layer : document.layers) deselectLayer(*layer);
+  // A copy: each deselected object leaves the index.
+  const std::vector<Art*> selected = document.selection.members();
+  for (Art* art : selected) setAttributes(*art, kSelection, 0);
 }
 
 void Documents::selectAll(Document& document) {

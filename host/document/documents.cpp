@@ -8,6 +8,7 @@
 #include "host/document/layout_changes.h"
 #include "host/document/list_slot.h"
 #include "host/document/paint.h"
+#include "host/document/selection_tracking.h"
 
 namespace refhost {
 namespace {
@@ -204,7 +205,7 @@ void Documents::insertArt(ArtPtr art, Art& reference, Placement placement) {
       *art,
       [&](Art& node) {
         if (drawnForPluginArt) {
-          node.attributes &= ~(kArtSelected | kArtFullySelected);
+          writeAttributes(node, node.attributes & ~(kArtSelected | kArtFullySelected));
         } else {
           selected = selected || (node.attributes & kArtSelected) != 0;
         }
@@ -308,7 +309,7 @@ void Documents::setAttributes(Art& art, uint32_t mask, uint32_t value) {
   if (after == art.attributes) return;
   touch(art);
   const uint32_t before = art.attributes;
-  art.attributes = after;
+  writeAttributes(art, after);
   constexpr uint32_t kSelection = kArtSelected | kArtFullySelected;
   if (((before ^ after) & kSelection) != 0) ++selectionVersion_;
   // Selecting is no edit: a selection tool leaves plug-in art as it is.

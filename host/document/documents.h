@@ -227,6 +227,11 @@ class Documents {
   // The containers that read as selected for what they hold, found in one pass over the
   // document's selected art.
   std::unordered_set<const Art*> partlySelected(Document& document);
+  // The objects carrying the selected attribute, in document order.
+  std::vector<Art*> selectedArt(Document& document);
+  // Those and the containers that read as selected for what they hold, in document order: the
+  // selection as plug-ins read it.
+  std::vector<Art*> selectionAsRead(Document& document);
   uint64_t selectionVersion() const { return selectionVersion_; }
 
   // Calls visit on every object of the document in document order: layers front to back, each

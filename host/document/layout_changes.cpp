@@ -1,6 +1,7 @@
 #include "host/document/layout_changes.h"
 
 #include "host/document/documents.h"
+#include "host/document/selection_tracking.h"
 
 namespace refhost {
 

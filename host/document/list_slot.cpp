@@ -1,6 +1,7 @@
 #include "host/document/list_slot.h"
 
 #include "host/document/documents.h"
+#include "host/document/selection_tracking.h"
 
 namespace refhost {
 namespace {
@@ -14,6 +15,19 @@ HandleKind kindOf(const Pattern&) {
 HandleKind kindOf(const Swatch&) {
   return HandleKind::Swatch;
 }
+
+// A layer's selected art joins or leaves its document's selection with it; patterns and swatches
+// hold no selected art.
+void noteJoined(Layer& layer) {
+  noteLayerJoined(layer);
+}
+void noteJoined(Pattern&) {}
+void noteJoined(Swatch&) {}
+void noteLeaving(Layer& layer) {
+  noteLayerLeaving(layer);
+}
+void noteLeaving(Pattern&) {}
+void noteLeaving(Swatch&) {}
 
 size_t heldBytes(const Layer& layer) {
   return layerBytes(layer);
@@ -38,8 +52,10 @@ void ListSlot<T>::apply(Documents& documents) {
   const auto place = list_->begin() + static_cast<ptrdiff_t>(index_);
   if (held_) {
     documents.revive(*held_);
-    list_->insert(place, std::move(held_));
+    T& object = **list_->insert(place, std::move(held_));
+    noteJoined(object);
   } else {
+    noteLeaving(**place);
     held_ = std::move(*place);
     list_->erase(place);
     documents.retire(*held_);

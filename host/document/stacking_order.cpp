@@ -17,8 +17,8 @@ namespace {
 using Position = std::vector<int64_t>;
 
 // Edit and result art are not among the children of their plug-in art; they come first.
-constexpr int64_t kEditArtPlace = -2;
-constexpr int64_t kResultArtPlace = -1;
+constexpr int64_t kEditArtPlace = std::numeric_limits<int64_t>::min();
+constexpr int64_t kResultArtPlace = kEditArtPlace + 1;
 constexpr int64_t kOutsideLayers = std::numeric_limits<int64_t>::max();
 
 class Positions {
@@ -33,17 +33,10 @@ class Positions {
   }
 
  private:
-  int64_t placeOf(const Art& art) {
+  static int64_t placeOf(const Art& art) {
     if (art.role == ArtRole::EditArt) return kEditArtPlace;
     if (art.role == ArtRole::ResultArt) return kResultArtPlace;
-    auto found = places_.find(&art);
-    if (found != places_.end()) return found->second;
-    // The siblings are numbered together, so that each parent's children are walked once.
-    int64_t place = 0;
-    for (const Art* child = art.parent->firstChild; child != nullptr; child = child->next) {
-      places_[child] = place++;
-    }
-    return places_.at(&art);
+    return art.siblingOrder;
   }
 
   // A layer's tree: its document, then the layer, front first. Any other tree: after them all.
@@ -60,7 +53,6 @@ class Positions {
     return seen_.emplace(tree, static_cast<int64_t>(seen_.size())).first->second;
   }
 
-  std::unordered_map<const Art*, int64_t> places_;
   std::unordered_map<const void*, int64_t> seen_;
 };
 

@@ -11,7 +11,7 @@ struct Art;
 // tree depth first and front to back, the edit art of plug-in art before its result art.
 // Documents come in the order their first object was given, and art outside every layer (the
 // art of a dictionary entry, a definition) after the layers, each tree in the order its first
-// object was given. Costs the objects' depths and the children of their ancestors, never the
+// object was given. Costs the objects' depths (siblings compare by their numbers), never the
 // whole document.
 std::vector<Art*> inStackingOrder(const std::vector<Art*>& objects);
 

@@ -5,6 +5,7 @@
 
 #include "host/document/art_store.h"
 #include "host/document/art_tree.h"
+#include "host/document/selection_tracking.h"
 #include "host/files/base64.h"
 #include "host/files/document_file_limits.h"
 #include "host/files/format_names.h"
@@ -47,7 +48,7 @@ ArtPtr ArtReader::artOfType(const Members& members, int64_t id, int depth) {
     members.fail("'attributes' has bits the host does not know: " +
                  hex(attributes & ~int64_t{kArtUserAttributes}));
   }
-  art->attributes = static_cast<uint32_t>(attributes);
+  writeAttributes(*art, static_cast<uint32_t>(attributes));
   art->styleAttributes = static_cast<uint32_t>(
       members.integer("styleAttributes", 0, DocumentFileLimits::kStyleAttributeBits, 0));
 
@@ -190,9 +191,11 @@ void ArtReader::pluginArt(const ReadJson& value, Art& art, int depth) {
   art.editArt = ownedGroup(plugin.required("edit"), depth, "edit");
   art.editArt->role = ArtRole::EditArt;
   art.editArt->parent = &art;
+  noteLinked(*art.editArt);
   art.resultArt = ownedGroup(plugin.required("result"), depth, "result");
   art.resultArt->role = ArtRole::ResultArt;
   art.resultArt->parent = &art;
+  noteLinked(*art.resultArt);
 }
 
 ArtPtr ArtReader::ownedGroup(const ReadJson& value, int depth, const char* what) {

@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -74,6 +76,20 @@ class ResourceFile {
     }
   }
 
+  // Like parse, but parsed once: the same resource asked for again (an icon set on every palette
+  // refresh) shares the first result, which nobody may change. A failed parse is not kept.
+  template <class T, class Parse>
+  std::shared_ptr<const T> parseShared(const ResourceType& type, int32_t id,
+                                       Parse&& parseData) const {
+    const auto key = std::make_pair(type, id);
+    if (auto kept = parsed_.find(key); kept != parsed_.end()) {
+      return std::static_pointer_cast<const T>(kept->second);
+    }
+    auto made = std::make_shared<const T>(parse(type, id, std::forward<Parse>(parseData)));
+    parsed_.emplace(key, made);
+    return made;
+  }
+
  private:
   ResourceFile(std::vector<std::byte> table, std::string origin);
   std::string describe(const ResourceType& type, int32_t id) const;
@@ -81,6 +97,8 @@ class ResourceFile {
   std::vector<std::byte> table_;
   std::string origin_;
   std::vector<ResourceEntry> entries_;
+  // What parseShared made, by type and id; each type is always parsed to the same kind of value.
+  mutable std::map<std::pair<ResourceType, int32_t>, std::shared_ptr<const void>> parsed_;
 };
 
 }  // namespace refhost

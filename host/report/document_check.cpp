@@ -7,6 +7,7 @@
 #include "host/document/documents.h"
 #include "host/plugins/plugin_classes.h"
 #include "host/report/document_dump.h"
+#include "host/report/selection_check.h"
 
 namespace refhost {
 namespace {
@@ -26,6 +27,9 @@ class DocumentCheck {
     for (const auto& swatch : document_.swatches) checkSwatch(*swatch);
     if (document_.dictionary) checkDictionary(*document_.dictionary, nullptr, Place::Entry);
     checkInsertionPoint();
+    for (std::string& found : checkSelectionBookkeeping(document_)) {
+      problems_.push_back(std::move(found));
+    }
     return std::move(problems_);
   }
 

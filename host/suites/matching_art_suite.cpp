@@ -1,6 +1,5 @@
 // "AI Matching Art Suite".
 #include <algorithm>
-#include <unordered_set>
 #include <vector>
 
 #include "ai_matching_art.h"
@@ -27,10 +26,10 @@ void handOut(Host& host, const std::vector<ArtHandle>& found, ArtHandle** matche
   std::copy(found.begin(), found.end(), list);
 }
 
-// Containers read as selected for what they hold.
-std::unordered_set<const Art*> partlySelected(Host& host) {
-  Documents& documents = host.documents();
-  return documents.partlySelected(documents.requireCurrent());
+// Whether only selected art (or art that reads as selected) can match the spec.
+bool asksForSelected(const MatchingArtSpec& spec) {
+  return (static_cast<uint32_t>(spec.whichAttributes) & static_cast<uint32_t>(spec.attributes) &
+          kArtSelected) != 0;
 }
 
 template <typename Match>
@@ -52,15 +51,25 @@ HostErr HOST_API getMatchingArt(const MatchingArtSpec* specs, int16_t count, Art
     resultSlot(matchCount);
     if (count < 0 || (count > 0 && specs == nullptr)) throw misuse("no kinds of art asked for");
     const std::vector<MatchingArtSpec> wanted(specs, specs + count);
-    const auto partly = partlySelected(host);
-    const auto found = artOfDocument(host, [&](const Art& art) {
-      const uint32_t attributes = art.attributes | (partly.count(&art) != 0 ? kArtSelected : 0);
+    Documents& documents = host.documents();
+    Document& document = documents.requireCurrent();
+    auto matching = [&](const Art& art) {
+      const uint32_t attributes = documents.userAttributes(art);
       return std::any_of(wanted.begin(), wanted.end(), [&](const MatchingArtSpec& spec) {
         const auto which = static_cast<uint32_t>(spec.whichAttributes);
         return static_cast<int16_t>(art.type) == spec.type &&
                (attributes & which) == (static_cast<uint32_t>(spec.attributes) & which);
       });
-    });
+    };
+    std::vector<ArtHandle> found;
+    if (!wanted.empty() && std::all_of(wanted.begin(), wanted.end(), asksForSelected)) {
+      // Only selected art can match: the selection, not the document, is looked through.
+      for (const Art* art : documents.selectionAsRead(document)) {
+        if (matching(*art)) found.push_back(art->handle);
+      }
+    } else {
+      found = artOfDocument(host, matching);
+    }
     handOut(host, found, matches, matchCount);
     return HOST_NO_ERR;
   });
@@ -72,10 +81,11 @@ HostErr HOST_API getSelectedArt(ArtHandle** matches, int32_t* matchCount) {
   return guardedCall(kGetSelectedArt, [&](Host& host) {
     resultSlot(matches);
     resultSlot(matchCount);
-    const auto partly = partlySelected(host);
-    const auto found = artOfDocument(host, [&](const Art& art) {
-      return (art.attributes & kArtSelected) != 0 || partly.count(&art) != 0;
-    });
+    Documents& documents = host.documents();
+    std::vector<ArtHandle> found;
+    for (const Art* art : documents.selectionAsRead(documents.requireCurrent())) {
+      found.push_back(art->handle);
+    }
     handOut(host, found, matches, matchCount);
     return HOST_NO_ERR;
   });

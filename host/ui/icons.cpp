@@ -14,7 +14,7 @@ ImagePtr loadIconImage(const ResourceFile& resources, std::string_view name, int
     id = *named;
   }
   if (resourceId != nullptr) *resourceId = id;
-  return std::make_shared<const Image>(resources.parse(kIconResource, id, parseIconResource));
+  return resources.parseShared<Image>(kIconResource, id, parseIconResource);
 }
 
 IconRef Icons::load(const ResourceFile& resources, std::string_view name, int32_t id,

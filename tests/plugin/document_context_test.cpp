@@ -149,7 +149,9 @@ TEST_F(DocumentContextTest, DeselectingTouchesTheCurrentLayerOnly) {
   Art& liveCopy = liveCopyOn(*front_);
   Art& inside = documents().newArt(ArtType::Path, Placement::InsideOnTop, *liveCopy.editArt);
   Art& other = documents().newArt(ArtType::Path, Placement::InsideOnTop, *back_->group);
-  for (Art* art : {&liveCopy, &inside, &other}) art->attributes = kArtSelected;
+  for (Art* art : {&liveCopy, &inside, &other}) {
+    documents().setAttributes(*art, kArtSelected, kArtSelected);
+  }
   ASSERT_EQ(deselectCurrentLayer(), HOST_NO_ERR);
   EXPECT_EQ(liveCopy.attributes, 0u);
   EXPECT_EQ(inside.attributes, 0u);
