@@ -58,7 +58,7 @@ class HistoryBudgetTest : public ::testing::Test {
   }
   Journal& journal() { return host_.documents().journal(); }
 
-  Host host_{Host::Options{{}, 12, 1920, 1080, Host::kDefaultHistoryBudget}};
+  Host host_{Host::Options{}};
   std::ostringstream out_, err_;
   Shell shell_{host_, out_, err_};
 };
