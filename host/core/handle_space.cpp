@@ -7,14 +7,25 @@ namespace refhost {
 namespace {
 
 // The smallest table: a host with no document still has a few dozen objects.
-constexpr size_t kMinimumCapacity = 64;
+constexpr unsigned kMinimumSlotBits = 6;
+constexpr size_t kMinimumCapacity = size_t{1} << kMinimumSlotBits;
+
+// 2^64 divided by the golden ratio: consecutive values land far apart, evenly over the table.
+constexpr uint64_t kFibonacciMultiplier = 0x9E3779B97F4A7C15ull;
+
+unsigned bitsOf(size_t capacity) {
+  unsigned bits = 0;
+  while ((size_t{1} << bits) < capacity) ++bits;
+  return bits;
+}
 
 }  // namespace
 
 HandleSpace::HandleSpace(Options options)
     : mask_(options.valueBits >= 32 ? 0xFFFFFFFFu : (1u << options.valueBits) - 1u),
       next_(options.firstValue & mask_),
-      slots_(kMinimumCapacity) {
+      slots_(kMinimumCapacity),
+      slotBits_(kMinimumSlotBits) {
   if (options.valueBits == 0 || options.valueBits > 32) {
     throw std::invalid_argument("a handle space has 1 to 32 bits");
   }
@@ -83,15 +94,19 @@ HandleSpace::Slot* HandleSpace::slotOf(uint32_t value) {
   return const_cast<Slot*>(static_cast<const HandleSpace*>(this)->slotOf(value));
 }
 
+size_t HandleSpace::homeOf(uint32_t value) const {
+  return static_cast<size_t>((value * kFibonacciMultiplier) >> (64 - slotBits_));
+}
+
 size_t HandleSpace::distanceFromHome(size_t index) const {
   const size_t mask = slots_.size() - 1;
-  return (index - (slots_[index].value & mask)) & mask;
+  return (index - homeOf(slots_[index].value)) & mask;
 }
 
 const HandleSpace::Slot* HandleSpace::slotOf(uint32_t value) const {
   if (value == 0) return nullptr;
   const size_t mask = slots_.size() - 1;
-  for (size_t i = value & mask, distance = 0;; i = (i + 1) & mask, ++distance) {
+  for (size_t i = homeOf(value), distance = 0;; i = (i + 1) & mask, ++distance) {
     const Slot& slot = slots_[i];
     if (slot.value == value) return &slot;
     // Slots keep the order of their home slots: past one closer to home, the value is not there.
@@ -103,7 +118,7 @@ void HandleSpace::insert(Slot slot) {
   // Robin Hood: a value further from its home takes the place of one nearer to its own, so
   // runs stay ordered by home slot and a removal shifts back only the values displaced.
   const size_t mask = slots_.size() - 1;
-  for (size_t i = slot.value & mask, distance = 0;; i = (i + 1) & mask, ++distance) {
+  for (size_t i = homeOf(slot.value), distance = 0;; i = (i + 1) & mask, ++distance) {
     if (slots_[i].value == 0) {
       slots_[i] = slot;
       return;
@@ -130,6 +145,7 @@ void HandleSpace::erase(Slot& slot) {
 void HandleSpace::resize(size_t capacity) {
   std::vector<Slot> old(capacity);
   old.swap(slots_);
+  slotBits_ = bitsOf(capacity);
   for (const Slot& slot : old) {
     if (slot.value != 0) insert(slot);
   }

@@ -8,8 +8,11 @@
 // moved through at least half the space: 2^31 values in the full space, all but those in use then
 // handed out to other objects. Until then a stale handle finds nothing.
 //
-// The table is an open-addressed array (Robin Hood probing) indexed by a value's low bits, sized to
-// the values in use: it doubles when half full and halves when less than an eighth full.
+// The table is an open-addressed array (Robin Hood probing), sized to the values in use: it doubles
+// when half full and halves when less than an eighth full. A value's home slot comes from a
+// multiplicative hash, not its low bits: values are handed out in sequence, and once the counter
+// runs past the table's size, low bits would send each new value into the run of older ones still
+// in use, so that every insertion probed through all of them.
 #pragma once
 
 #include <cstddef>
@@ -66,6 +69,7 @@ class HandleSpace {
 
   Slot* slotOf(uint32_t value);
   const Slot* slotOf(uint32_t value) const;
+  size_t homeOf(uint32_t value) const;
   size_t distanceFromHome(size_t index) const;
   void insert(Slot slot);
   void erase(Slot& slot);
@@ -79,6 +83,7 @@ class HandleSpace {
   size_t used_ = 0;
   size_t passing_ = 0;  // of used_, values kept until the counter passes them
   std::vector<Slot> slots_;
+  unsigned slotBits_;  // slots_.size() is 2^slotBits_
 };
 
 }  // namespace refhost

@@ -41,7 +41,8 @@ bool Documents::isRebuilding(const Art& art) const {
 }
 
 std::vector<ArtHandle> Documents::takePendingUpdates() {
-  pending_ = {};
+  // A fresh set: clearing (`= {}` too) would walk every bucket the largest update ever needed.
+  pending_ = std::unordered_set<ArtHandle>();
   return std::exchange(pendingUpdates_, {});
 }
 

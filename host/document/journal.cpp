@@ -12,8 +12,9 @@ void Journal::openStep() {
 
 bool Journal::closeStep(const std::string& undoText, const std::string& redoText) {
   open_ = false;
-  // Not clear(): that walks every bucket a big step ever needed, in every step after it.
-  touched_ = {};
+  // A fresh set, not clear() nor `= {}` (which clears too): clearing walks every bucket a big step
+  // ever needed, in every step after it, so a step would cost the biggest step's size.
+  touched_ = std::unordered_set<ArtHandle>();
   bool any = false;
   const uint64_t newest = nextSerial_;
   const UndoStep* joined = nullptr;
