@@ -10,8 +10,12 @@ namespace {
 constexpr unsigned kMinimumSlotBits = 6;
 constexpr size_t kMinimumCapacity = size_t{1} << kMinimumSlotBits;
 
-// 2^64 divided by the golden ratio: consecutive values land far apart, evenly over the table.
+// 2^64 divided by the golden ratio: consecutive runs land far apart, evenly over the table.
 constexpr uint64_t kFibonacciMultiplier = 0x9E3779B97F4A7C15ull;
+
+// Consecutive values that stay side by side in the table: 16 slots, four cache lines.
+constexpr unsigned kRunBits = 4;
+static_assert(kRunBits < kMinimumSlotBits);
 
 unsigned bitsOf(size_t capacity) {
   unsigned bits = 0;
@@ -95,7 +99,8 @@ HandleSpace::Slot* HandleSpace::slotOf(uint32_t value) {
 }
 
 size_t HandleSpace::homeOf(uint32_t value) const {
-  return static_cast<size_t>((value * kFibonacciMultiplier) >> (64 - slotBits_));
+  const uint64_t run = ((value >> kRunBits) * kFibonacciMultiplier) >> (64 - slotBits_ + kRunBits);
+  return static_cast<size_t>((run << kRunBits) | (value & ((1u << kRunBits) - 1u)));
 }
 
 size_t HandleSpace::distanceFromHome(size_t index) const {

@@ -9,10 +9,11 @@
 // handed out to other objects. Until then a stale handle finds nothing.
 //
 // The table is an open-addressed array (Robin Hood probing), sized to the values in use: it doubles
-// when half full and halves when less than an eighth full. A value's home slot comes from a
-// multiplicative hash, not its low bits: values are handed out in sequence, and once the counter
-// runs past the table's size, low bits would send each new value into the run of older ones still
-// in use, so that every insertion probed through all of them.
+// when half full and halves when less than an eighth full. Values are handed out in sequence, so
+// a value's low bits alone would send each new value, once the counter ran past the table's size,
+// into the run of older ones still in use: every insertion would probe through all of them. So a
+// run of 16 consecutive values keeps its order in the table, and the runs are spread over it by a
+// multiplicative hash: values made together share cache lines, and no long runs form.
 #pragma once
 
 #include <cstddef>
