@@ -26,7 +26,7 @@ void handOut(Host& host, const std::vector<ArtHandle>& found, ArtHandle** matche
   std::copy(found.begin(), found.end(), list);
 }
 
-// Whether only selected art (or art that reads as selected) can match the spec.
+// Whether only selected art (or art that reads as selected) can answer the request.
 bool asksForSelected(const MatchingArtSpec& spec) {
   return (static_cast<uint32_t>(spec.whichAttributes) & static_cast<uint32_t>(spec.attributes) &
           kArtSelected) != 0;
