@@ -68,6 +68,15 @@ double residentMiB() {
          (1024.0 * 1024.0);
 }
 
+// The most resident memory the process ever had, in MiB.
+double peakResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+  }
+  return 0;
+}
+
 // A pattern "Tiles" whose tile holds that many squares, a rectangle painted with it, and a live
 // copy of it made from the Object menu; the front square of its edit art is labelled "first".
 void setUp(Host& host, Shell& shell, long tileObjects) {
@@ -105,9 +114,12 @@ int soak(const Settings& settings) {
   std::ostringstream out;
   std::ostringstream err;
   Shell shell(host, out, err);
+  const auto setUpStart = Clock::now();
   setUp(host, shell, settings.tile);
-  std::printf("tile of %ld objects, %ld edits, history budget %zu bytes\n", settings.tile,
-              settings.edits, settings.historyBudget);
+  std::printf("tile of %ld objects, %ld edits, history budget %zu bytes; set up in %.1f s\n",
+              settings.tile, settings.edits, settings.historyBudget,
+              std::chrono::duration<double>(Clock::now() - setUpStart).count());
+  std::fflush(stdout);
 
   double firstStretch = 0;
   double lastStretch = 0;
@@ -128,9 +140,11 @@ int soak(const Settings& settings) {
           static_cast<double>(stretch);
       if (firstStretch == 0) firstStretch = msPerEdit;
       lastStretch = msPerEdit;
-      std::printf("edits %ld: %.3f ms per edit, resident %.1f MiB, history %zu steps, %zu bytes\n",
-                  edit, msPerEdit, residentMiB(), historySteps(host),
-                  host.documents().journal().historyBytes());
+      std::printf(
+          "edits %ld: %.3f ms per edit, resident %.1f MiB (peak %.1f), history %zu steps, "
+          "%zu bytes\n",
+          edit, msPerEdit, residentMiB(), peakResidentMiB(), historySteps(host),
+          host.documents().journal().historyBytes());
       std::fflush(stdout);
       stretchStart = Clock::now();
     }
