@@ -23,7 +23,12 @@ function(morvellan_plugin_library target)
     target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
   else()
     set(exports ${PROJECT_SOURCE_DIR}/cmake/plugin_exports.map)
-    target_link_options(${target} PRIVATE -Wl,--version-script=${exports} -Wl,--no-undefined)
+    target_link_options(${target} PRIVATE -Wl,--version-script=${exports})
+    # A plug-in needs nothing from the host's program. Clang's sanitizer runtimes are the
+    # exception: they live in the program that loads the plug-in, not in a library of their own.
+    if(NOT (MORVELLAN_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+      target_link_options(${target} PRIVATE -Wl,--no-undefined)
+    endif()
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${exports})
   endif()
 endfunction()

@@ -567,7 +567,7 @@ TEST_F(DocumentFileTest, DamagedFilesAreRefusedWithAClearErrorAndChangeNothing) 
          path["id"] = 21;
          path.erase("label");
          path[at("/style/fill/color")] = {{"kind", "pattern"}, {"pattern", 2}};
-         f[at("/patterns/1/art/children")] = {path};
+         f[at("/patterns/1/art/children")] = json::array({path});
        }),
        "pattern 2: the pattern's art is painted with a pattern"},
       {"a compound path holding a group", edit([&](json& f) {
