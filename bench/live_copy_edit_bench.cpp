@@ -116,6 +116,11 @@ double secondsOf(Clock::duration duration) {
 void BM_EditLiveCopy(benchmark::State& state) {
   const int64_t tileObjects = state.range(0);
   LiveCopySession session(tileObjects, state.range(1), state.range(2));
+  // The first edit of a session also pays for the memory it is the first to touch (at 10^5 tile
+  // objects, most of its time); every later edit reuses that memory. A big tile runs only one
+  // timed edit, so one untimed edit comes first.
+  session.edit();
+  session.forgetHistory();
   Clock::duration edits{};
   int64_t editCount = 0;
   for (auto _ : state) {
