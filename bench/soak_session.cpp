@@ -6,7 +6,6 @@
 // against the first's. It fails (exit status 1) when an edit fails or the user is shown an error.
 //
 //   soak_session [--tile OBJECTS] [--edits N] [--every N] [--history-budget BYTES]
-#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -58,21 +57,14 @@ Settings readSettings(int argc, char** argv) {
   return settings;
 }
 
-// The process's resident memory in MiB, as the kernel counts it.
-double residentMiB() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0;
-  long resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
-         (1024.0 * 1024.0);
-}
-
-// The most resident memory the process ever had, in MiB.
-double peakResidentMiB() {
+// A memory figure of the process in MiB, as the kernel counts it: "VmRSS" (resident now) or
+// "VmHWM" (the most it ever had resident).
+double memoryMiB(const std::string& field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    if (line.rfind(field + ":", 0) == 0) {
+      return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
+    }
   }
   return 0;
 }
@@ -143,7 +135,7 @@ int soak(const Settings& settings) {
       std::printf(
           "edits %ld: %.3f ms per edit, resident %.1f MiB (peak %.1f), history %zu steps, "
           "%zu bytes\n",
-          edit, msPerEdit, residentMiB(), peakResidentMiB(), historySteps(host),
+          edit, msPerEdit, memoryMiB("VmRSS"), memoryMiB("VmHWM"), historySteps(host),
           host.documents().journal().historyBytes());
       std::fflush(stdout);
       stretchStart = Clock::now();
