@@ -5,6 +5,7 @@
 #include "host/document/art_tree.h"
 #include "host/document/dictionary.h"
 #include "host/document/documents.h"
+#include "host/document/reach.h"
 #include "host/document/selection_tracking.h"
 
 namespace refhost {
@@ -18,6 +19,23 @@ bool sameBytes(const T& a, const T& b) {
 }
 
 }  // namespace
+
+ReachCount::Place ReachCount::place(const Art& art) const {
+  const Art* node = &art;
+  for (;;) {
+    if (node == &root_) return Place::Inside;
+    if (node->parent != nullptr) {
+      node = node->parent;
+    } else if (node->heldBy != nullptr && node->heldBy->owner != nullptr) {
+      node = node->heldBy->owner;
+    } else {
+      // A layer's, a definition's or a document dictionary's art, or art out of every tree.
+      const bool rooted =
+          node->layer != nullptr || node->patternOf != nullptr || node->heldBy != nullptr;
+      return rooted ? Place::Outside : Place::Unknown;
+    }
+  }
+}
 
 ArtPosition positionFor(const Art* moving, Art& reference, Placement placement) {
   ArtPosition position;
@@ -40,7 +58,7 @@ ArtPosition positionFor(const Art* moving, Art& reference, Placement placement) 
 }
 
 ArtLink::ArtLink(ArtPtr art, ArtPosition position, bool fresh)
-    : art_(art.get()), position_(position), held_(std::move(art)), fresh_(fresh) {}
+    : art_(art.get()), position_(position), held_(std::move(art)), fresh_(fresh), new_(fresh) {}
 
 ArtLink::ArtLink(Art& art) : art_(&art), position_{art.parent, art.next} {}
 
@@ -61,6 +79,15 @@ size_t ArtLink::bytes() const {
          measured_.get([this] { return held_ ? artBytes(*held_) : 0; });
 }
 
+Reach ArtLink::reach(const Art& root) const {
+  // Art held here is in no tree: it lies where it would go back to.
+  return ReachCount(root)
+      .name(position_.parent)
+      .name(position_.next)
+      .name(held_ ? nullptr : art_)
+      .reach();
+}
+
 void ArtMove::apply(Documents&) {
   const ArtPosition old{art_->parent, art_->next};
   ArtPtr taken = unlink(*art_);
@@ -74,6 +101,10 @@ bool ArtMove::changesNothing() const {
 
 size_t ArtMove::bytes() const {
   return heapBlockBytes(sizeof(ArtMove));
+}
+
+Reach ArtMove::reach(const Art& root) const {
+  return ReachCount(root).name(art_).name(position_.parent).name(position_.next).reach();
 }
 
 ArtContent::ArtContent(Art& art) : art_(&art), other_(fieldsOf(art)) {}
@@ -146,6 +177,10 @@ size_t ArtContent::bytes() const {
          vectorBytes(other_.segments) + vectorBytes(other_.pluginData);
 }
 
+Reach ArtContent::reach(const Art& root) const {
+  return ReachCount(root).name(art_).reach();
+}
+
 void PluginGroupSlot::apply(Documents& documents) {
   ArtPtr& slot = which_ == ArtRole::EditArt ? owner_->editArt : owner_->resultArt;
   if (slot) noteUnlinking(*slot);
@@ -165,6 +200,11 @@ size_t PluginGroupSlot::bytes() const {
          measured_.get([this] { return held_ ? artBytes(*held_) : 0; });
 }
 
+Reach PluginGroupSlot::reach(const Art& root) const {
+  // The group held here goes with its owner.
+  return ReachCount(root).name(owner_).reach();
+}
+
 void EntryArtMove::apply(Documents&) {
   if (art_->parent != nullptr) {
     position_ = {art_->parent, art_->next};
@@ -182,6 +222,17 @@ void EntryArtMove::apply(Documents&) {
 
 size_t EntryArtMove::bytes() const {
   return heapBlockBytes(sizeof(EntryArtMove)) + stringBytes(key_);
+}
+
+Reach EntryArtMove::reach(const Art& root) const {
+  ReachCount count(root);
+  count.name(art_).name(position_.parent).name(position_.next);
+  if (dictionary_->owner != nullptr) {
+    count.name(dictionary_->owner);
+  } else {
+    count.nameOutside();
+  }
+  return count.reach();
 }
 
 }  // namespace refhost

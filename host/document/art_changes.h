@@ -35,12 +35,15 @@ class ArtLink : public Change {
   explicit ArtLink(Art& art);
   void apply(Documents& documents) override;
   size_t bytes() const override;
+  const Art* freshArt() const override { return new_ ? art_ : nullptr; }
+  Reach reach(const Art& root) const override;
 
  private:
   Art* art_;
   ArtPosition position_;
   ArtPtr held_;
-  bool fresh_ = false;
+  bool fresh_ = false;  // until first applied
+  bool new_ = false;    // for good
   HeldBytes measured_;
 };
 
@@ -51,6 +54,7 @@ class ArtMove : public Change {
   void apply(Documents& documents) override;
   bool changesNothing() const override;
   size_t bytes() const override;
+  Reach reach(const Art& root) const override;
 
  private:
   Art* art_;
@@ -67,6 +71,7 @@ class ArtContent : public Change {
   bool keptBeforeChanging() const override { return true; }
   void shareUnchanged() override;
   size_t bytes() const override;
+  Reach reach(const Art& root) const override;
 
  private:
   struct Fields {
@@ -103,6 +108,7 @@ class PluginGroupSlot : public Change {
       : owner_(&owner), which_(which), held_(std::move(group)) {}
   void apply(Documents& documents) override;
   size_t bytes() const override;
+  Reach reach(const Art& root) const override;
 
  private:
   Art* owner_;
@@ -119,6 +125,7 @@ class EntryArtMove : public Change {
       : art_(&art), position_(position), dictionary_(&dictionary), key_(std::move(key)) {}
   void apply(Documents& documents) override;
   size_t bytes() const override;
+  Reach reach(const Art& root) const override;
 
  private:
   Art* art_;

@@ -8,7 +8,12 @@
 
 namespace refhost {
 
+struct Art;
 class Documents;
+
+// How a change stands to a subtree of art: it names only art outside the subtree, only art in
+// it, or some of each. A change that cannot tell answers Both.
+enum class Reach { Outside, Inside, Both };
 
 class Change {
  public:
@@ -31,6 +36,15 @@ class Change {
   // An estimate of the heap memory the record holds now (itself included), for the history's
   // budget. Measured once per state: asking again costs nothing.
   virtual size_t bytes() const = 0;
+
+  // The art this change brought into a tree new (made or copied), or null.
+  virtual const Art* freshArt() const { return nullptr; }
+  // Which art of the subtree at root the change names (the objects it changes and the places it
+  // keeps), asked when art made in the open step is deleted in it.
+  virtual Reach reach(const Art& root) const {
+    (void)root;
+    return Reach::Both;
+  }
 };
 
 }  // namespace refhost

@@ -17,6 +17,8 @@ class PatternArt : public Change {
   PatternArt(Pattern& pattern, ArtPtr art) : pattern_(&pattern), held_(std::move(art)) {}
   void apply(Documents& documents) override;
   size_t bytes() const override;
+  // Names no art of a tree: values, definitions, lists.
+  Reach reach(const Art&) const override { return Reach::Outside; }
 
  private:
   Pattern* pattern_;
@@ -31,6 +33,8 @@ class PatternFields : public Change {
   void apply(Documents& documents) override;
   bool changesNothing() const override;
   size_t bytes() const override;
+  // Names no art of a tree: values, definitions, lists.
+  Reach reach(const Art&) const override { return Reach::Outside; }
 
  private:
   Pattern* pattern_;
@@ -45,6 +49,8 @@ class SwatchFields : public Change {
   void apply(Documents& documents) override;
   bool changesNothing() const override;
   size_t bytes() const override;
+  // Names no art of a tree: values, definitions, lists.
+  Reach reach(const Art&) const override { return Reach::Outside; }
 
  private:
   Swatch* swatch_;

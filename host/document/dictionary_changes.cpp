@@ -1,6 +1,7 @@
 #include "host/document/dictionary_changes.h"
 
 #include "host/document/documents.h"
+#include "host/document/reach.h"
 
 namespace refhost {
 
@@ -30,6 +31,17 @@ void EntryChange::apply(Documents& documents) {
 size_t EntryChange::bytes() const {
   return heapBlockBytes(sizeof(EntryChange)) + stringBytes(key_) +
          measured_.get([this] { return value_ ? valueBytes(*value_) : 0; });
+}
+
+Reach EntryChange::reach(const Art& root) const {
+  // The value held here goes with its dictionary, and that with its owner.
+  ReachCount count(root);
+  if (dictionary_->owner != nullptr) {
+    count.name(dictionary_->owner);
+  } else {
+    count.nameOutside();
+  }
+  return count.reach();
 }
 
 bool EntryChange::changesNothing() const {

@@ -19,6 +19,7 @@ class EntryChange : public Change {
   void apply(Documents& documents) override;
   bool changesNothing() const override;
   size_t bytes() const override;
+  Reach reach(const Art& root) const override;
 
  private:
   Dictionary* dictionary_;

@@ -282,8 +282,15 @@ void Documents::deleteArt(Art& art) {
     refuse(HOST_ERR_BAD_PARAMETER, "a root cannot be deleted");
   }
   noteEdited(art);
+  Document* document = owningDocument(art);
+  if (journal_.forgetFresh(document, art)) {
+    // Made and deleted within the step: no undo or redo brings it back, so it goes for good.
+    retire(art);
+    ArtPtr gone = unlink(art);
+    return;
+  }
   // Kept by the journal while a step can bring it back; freed at once otherwise.
-  perform(owningDocument(art), std::make_unique<ArtLink>(art));
+  perform(document, std::make_unique<ArtLink>(art));
 }
 
 Art& Documents::duplicateArt(const Art& art, Placement placement, Art& reference) {

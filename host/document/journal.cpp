@@ -15,6 +15,7 @@ bool Journal::closeStep(const std::string& undoText, const std::string& redoText
   // A fresh set, not clear() nor `= {}` (which clears too): clearing walks every bucket a big step
   // ever needed, in every step after it, so a step would cost the biggest step's size.
   touched_ = std::unordered_set<ArtHandle>();
+  freshArt_ = std::unordered_map<const Art*, size_t>();
   bool any = false;
   const uint64_t newest = nextSerial_;
   const UndoStep* joined = nullptr;
@@ -102,6 +103,7 @@ void Journal::record(Document* document, std::unique_ptr<Change> change) {
     changes_.push_back(OpenChanges{document, {}});
     found = changes_.end() - 1;
   }
+  if (const Art* fresh = change->freshArt()) freshArt_[fresh] = found->changes.size();
   found->changes.push_back(std::move(change));
 }
 
@@ -116,6 +118,39 @@ bool Journal::firstChangeOf(Document* document, ArtHandle art) {
 
 void Journal::noteFresh(Document* document, ArtHandle art) {
   if (document != nullptr && open_ && suspended_ == 0) touched_.insert(art);
+}
+
+bool Journal::forgetFresh(Document* document, const Art& art) {
+  // The changes since are each asked once; past this many the deletion is simply recorded, so
+  // that deleting many objects made in one step never costs the square of their number.
+  constexpr size_t kMostChangesAsked = 1024;
+  if (document == nullptr || !open_ || suspended_ > 0) return false;
+  auto fresh = freshArt_.find(&art);
+  if (fresh == freshArt_.end()) return false;
+  auto open = std::find_if(changes_.begin(), changes_.end(), [&](const OpenChanges& changes) {
+    return changes.document == document;
+  });
+  if (open == changes_.end()) return false;
+  std::vector<std::unique_ptr<Change>>& changes = open->changes;
+  const size_t first = fresh->second;
+  if (first >= changes.size() || changes[first]->freshArt() != &art) return false;
+  if (changes.size() - first - 1 > kMostChangesAsked) return false;
+  std::vector<bool> inside(changes.size() - first, false);
+  inside[0] = true;
+  for (size_t i = first + 1; i < changes.size(); ++i) {
+    const Reach reach = changes[i]->reach(art);
+    if (reach == Reach::Both) return false;
+    inside[i - first] = reach == Reach::Inside;
+  }
+  freshArt_.erase(fresh);
+  size_t kept = first;
+  for (size_t i = first; i < changes.size(); ++i) {
+    if (inside[i - first]) continue;
+    if (const Art* other = changes[i]->freshArt()) freshArt_[other] = kept;
+    changes[kept++] = std::move(changes[i]);
+  }
+  changes.resize(kept);
+  return true;
 }
 
 UndoHistory* Journal::history(const Document& document) {

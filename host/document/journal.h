@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -18,6 +19,7 @@
 
 namespace refhost {
 
+struct Art;
 struct Document;
 
 class Journal {
@@ -47,6 +49,12 @@ class Journal {
   // Art the step brought in new (made or copied) needs none of its content kept: undo takes it
   // out whole, and redo brings it back as it was left.
   void noteFresh(Document* document, ArtHandle art);
+  // Art that the open step brought in new is being deleted in the same step. When nothing the
+  // step recorded since names it (or art in it) together with art outside it, the journal
+  // forgets its coming in and every change within it, and answers true: the caller frees the
+  // art for good, since no undo or redo can bring it back. A working copy that a plug-in makes
+  // and disposes of in one operation then costs its step nothing.
+  bool forgetFresh(Document* document, const Art& art);
 
   // While a suspension lives nothing is recorded: undo and redo apply steps under one, and a
   // document under construction (a new one, one read from a file) has no history to keep.
@@ -94,6 +102,9 @@ class Journal {
   Replayed replayed_;
   std::vector<OpenChanges> changes_;  // of the open step, by document in order of first change
   std::unordered_set<ArtHandle> touched_;
+  // Art brought in new in the open step, with the place of the change that brought it in, in
+  // its document's changes (checked before use: the place may have moved).
+  std::unordered_map<const Art*, size_t> freshArt_;
   std::map<const Document*, UndoHistory> histories_;
   uint64_t nextSerial_ = 0;
   size_t budget_ = SIZE_MAX;

@@ -18,6 +18,8 @@ class LayerFields : public Change {
   void apply(Documents& documents) override;
   bool changesNothing() const override;
   size_t bytes() const override;
+  // Names no art of a tree: values, definitions, lists.
+  Reach reach(const Art&) const override { return Reach::Outside; }
 
  private:
   Layer* layer_;
@@ -42,6 +44,8 @@ class DocumentFields : public Change {
   void apply(Documents& documents) override;
   bool changesNothing() const override;
   size_t bytes() const override;
+  // Names no art of a tree: values, definitions, lists.
+  Reach reach(const Art&) const override { return Reach::Outside; }
 
  private:
   Document* document_;

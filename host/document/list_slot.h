@@ -28,6 +28,8 @@ class ListSlot : public Change {
   ~ListSlot() override;
   void apply(Documents& documents) override;
   size_t bytes() const override;
+  // Names no art of a tree: values, definitions, lists.
+  Reach reach(const Art&) const override { return Reach::Outside; }
 
  private:
   HandleSpace* handles_;

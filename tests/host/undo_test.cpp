@@ -19,6 +19,7 @@
 #include "host/core/host.h"
 #include "host/core/host_error.h"
 #include "host/document/documents.h"
+#include "host/document/footprint.h"
 #include "host/report/document_dump.h"
 #include "host/report/json_text.h"
 #include "host_errors.h"
@@ -387,6 +388,93 @@ TEST_F(UndoTest, AnOpenedDocumentStartsWithoutHistoryAndUndoesWhatIsDoneToIt) {
   ASSERT_TRUE(host_.undo());
   EXPECT_EQ(dump(), before);
 }
+
+// A working copy made and deleted within one step (as a plug-in trims a copy of art before
+// handing it to a pattern) is freed for good when nothing else the step did names it together
+// with art outside it; otherwise the step keeps it. Either way undo and redo stay exact.
+struct WorkingCopyCase {
+  const char* name;
+  std::function<void(UndoTest&, Art& copy)> work;
+  bool freed;
+};
+
+const WorkingCopyCase kWorkingCopyCases[] = {
+    {"Untouched", [](UndoTest&, Art&) {}, true},
+    {"PartsRenamedAndReordered",
+     [](UndoTest& test, Art& copy) {
+       Documents& documents = test.host_.documents();
+       documents.setName(*copy.firstChild, "renamed");
+       documents.reorderArt(*copy.firstChild, Placement::InsideOnBottom, copy);
+     },
+     true},
+    {"PartDeletedAndArtAddedInside",
+     [](UndoTest& test, Art& copy) {
+       Documents& documents = test.host_.documents();
+       documents.deleteArt(*copy.firstChild);
+       documents.newArt(ArtType::Path, Placement::InsideOnTop, copy);
+     },
+     true},
+    {"EntryOfAPartSet",
+     [](UndoTest& test, Art& copy) {
+       Documents& documents = test.host_.documents();
+       documents.setEntry(documents.store().dictionaryOf(*copy.firstChild), "k", int32_t{7});
+     },
+     true},
+    {"OutsideArtChangedToo",
+     [](UndoTest& test, Art&) { test.host_.documents().setName(test.art("b"), "B"); }, true},
+    {"OutsideArtMovedIntoIt",
+     [](UndoTest& test, Art& copy) {
+       test.host_.documents().reorderArt(test.art("a"), Placement::InsideOnTop, copy);
+     },
+     false},
+    {"NewArtPlacedInFrontOfIt",
+     [](UndoTest& test, Art& copy) {
+       test.host_.documents().newArt(ArtType::Path, Placement::Above, copy);
+     },
+     false},
+    {"MovedOutOfItsPlace",
+     [](UndoTest& test, Art& copy) {
+       test.host_.documents().reorderArt(copy, Placement::Above, test.art("a"));
+     },
+     false},
+};
+
+void PrintTo(const WorkingCopyCase& workingCopy, std::ostream* out) {
+  *out << workingCopy.name;
+}
+
+class WorkingCopies : public UndoTest, public ::testing::WithParamInterface<WorkingCopyCase> {};
+
+TEST_P(WorkingCopies, AreFreedUnlessTheStepNeedsThemAndUndoStaysExact) {
+  Documents& documents = host_.documents();
+  Art& group = art("g");
+  const size_t copyBytes = artBytes(group);
+  const std::string before = dump();
+  {
+    Host::Operation step(host_);
+    Art& copy = documents.duplicateArt(group, Placement::Above, group);
+    GetParam().work(*this, copy);
+    documents.deleteArt(copy);
+  }
+  const std::string after = dump();
+  const UndoHistory* history = documents.journal().history(*documents.current());
+  ASSERT_NE(history, nullptr);
+  const size_t stepBytes = history->undoable().front()->bytes;
+  if (GetParam().freed) {
+    EXPECT_LT(stepBytes, copyBytes / 2);
+  } else {
+    EXPECT_GT(stepBytes, copyBytes / 2);
+  }
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(host_.undo());
+    EXPECT_EQ(dump(), before);
+    ASSERT_TRUE(host_.redo());
+    EXPECT_EQ(dump(), after);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, WorkingCopies, ::testing::ValuesIn(kWorkingCopyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UndoTest, ArtStaysInItsDocument) {
   Art& a = art("a");
