@@ -90,14 +90,20 @@ struct LiveCopySession {
     moveObjects(host, {edited}, step, 0);
   }
 
-  // What the update cannot avoid: three deep copies of the tile's art and three deletions.
+  // What the update cannot avoid: three deep copies of the tile's art and three deletions
+  // that the history keeps (art made and deleted in one step would go for good instead, and
+  // an edit keeps two of its three).
   void floor() {
-    Host::Operation operation(host, "Floor");
     Documents& documents = host.documents();
-    for (int i = 0; i < 3; ++i) {
-      Art& copy = documents.duplicateArt(*copied, Placement::InsideOnBottom, *liveCopy->resultArt);
-      documents.deleteArt(copy);
+    Art* copies[3];
+    {
+      Host::Operation copying(host, "Floor");
+      for (Art*& copy : copies) {
+        copy = &documents.duplicateArt(*copied, Placement::InsideOnBottom, *liveCopy->resultArt);
+      }
     }
+    Host::Operation deleting(host, "Floor");
+    for (Art* copy : copies) documents.deleteArt(*copy);
   }
 
   Host host;
@@ -122,6 +128,7 @@ void BM_EditLiveCopy(benchmark::State& state) {
   session.edit();
   session.forgetHistory();
   Clock::duration edits{};
+  Clock::duration forgetting{};
   int64_t editCount = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
@@ -129,7 +136,11 @@ void BM_EditLiveCopy(benchmark::State& state) {
     edits += Clock::now() - start;
     ++editCount;
     state.PauseTiming();
+    // Untimed, but reported: a session whose history is full frees a step of this size with
+    // every edit, so its edits cost about edit_us + freed_us.
+    const auto freeing = Clock::now();
     session.forgetHistory();
+    forgetting += Clock::now() - freeing;
     state.ResumeTiming();
   }
   // The floor, measured in the same document, as often as the edit ran (at least three times).
@@ -144,6 +155,7 @@ void BM_EditLiveCopy(benchmark::State& state) {
   const double edit = secondsOf(edits) / static_cast<double>(editCount);
   const double floor = secondsOf(floors) / static_cast<double>(floorCount);
   state.counters["edit_us"] = edit * 1e6;
+  state.counters["freed_us"] = secondsOf(forgetting) / static_cast<double>(editCount) * 1e6;
   state.counters["floor_us"] = floor * 1e6;
   state.counters["ratio"] = edit / floor;
   state.counters["us_per_tile_object"] = edit * 1e6 / static_cast<double>(tileObjects);

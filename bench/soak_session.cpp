@@ -70,7 +70,8 @@ double memoryMiB(const std::string& field) {
 }
 
 // A pattern "Tiles" whose tile holds that many squares, a rectangle painted with it, and a live
-// copy of it made from the Object menu; the front square of its edit art is labelled "first".
+// copy of it made from the Object menu; the front square of its edit art (inside the group that
+// held the tile) is labelled "first".
 void setUp(Host& host, Shell& shell, long tileObjects) {
   host.start();
   Documents& documents = host.documents();
@@ -88,7 +89,7 @@ void setUp(Host& host, Shell& shell, long tileObjects) {
   deleteObjects(host, {tile});
   std::istringstream script(
       Shell::splitCommands("rect 20 20 100 80 fill pattern:Tiles as painted; select painted;"
-                           "menu Object/Morvellan/Make; label lc @top; label first lc/edit/0;"
+                           "menu Object/Morvellan/Make; label lc @top; label first lc/edit/0/0;"
                            "palette show"));
   if (!shell.runScript(script, "setup")) throw std::runtime_error("the session's setup failed");
 }
