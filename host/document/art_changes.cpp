@@ -20,23 +20,6 @@ bool sameBytes(const T& a, const T& b) {
 
 }  // namespace
 
-ReachCount::Place ReachCount::place(const Art& art) const {
-  const Art* node = &art;
-  for (;;) {
-    if (node == &root_) return Place::Inside;
-    if (node->parent != nullptr) {
-      node = node->parent;
-    } else if (node->heldBy != nullptr && node->heldBy->owner != nullptr) {
-      node = node->heldBy->owner;
-    } else {
-      // A layer's, a definition's or a document dictionary's art, or art out of every tree.
-      const bool rooted =
-          node->layer != nullptr || node->patternOf != nullptr || node->heldBy != nullptr;
-      return rooted ? Place::Outside : Place::Unknown;
-    }
-  }
-}
-
 ArtPosition positionFor(const Art* moving, Art& reference, Placement placement) {
   ArtPosition position;
   switch (placement) {
@@ -225,14 +208,12 @@ size_t EntryArtMove::bytes() const {
 }
 
 Reach EntryArtMove::reach(const Art& root) const {
-  ReachCount count(root);
-  count.name(art_).name(position_.parent).name(position_.next);
-  if (dictionary_->owner != nullptr) {
-    count.name(dictionary_->owner);
-  } else {
-    count.nameOutside();
-  }
-  return count.reach();
+  return ReachCount(root)
+      .name(art_)
+      .name(position_.parent)
+      .name(position_.next)
+      .nameOwnerOf(*dictionary_)
+      .reach();
 }
 
 }  // namespace refhost

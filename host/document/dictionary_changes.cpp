@@ -35,13 +35,7 @@ size_t EntryChange::bytes() const {
 
 Reach EntryChange::reach(const Art& root) const {
   // The value held here goes with its dictionary, and that with its owner.
-  ReachCount count(root);
-  if (dictionary_->owner != nullptr) {
-    count.name(dictionary_->owner);
-  } else {
-    count.nameOutside();
-  }
-  return count.reach();
+  return ReachCount(root).nameOwnerOf(*dictionary_).reach();
 }
 
 bool EntryChange::changesNothing() const {

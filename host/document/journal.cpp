@@ -97,12 +97,8 @@ void Journal::record(Document* document, std::unique_ptr<Change> change) {
   }
   // Forgetting it here is exact: the changes after it start from the same state.
   if (!change->keptBeforeChanging() && change->changesNothing()) return;
-  auto found = std::find_if(changes_.begin(), changes_.end(),
-                            [&](const OpenChanges& open) { return open.document == document; });
-  if (found == changes_.end()) {
-    changes_.push_back(OpenChanges{document, {}});
-    found = changes_.end() - 1;
-  }
+  OpenChanges* found = openChangesOf(document);
+  if (found == nullptr) found = &changes_.emplace_back(OpenChanges{document, {}});
   if (const Art* fresh = change->freshArt()) freshArt_[fresh] = found->changes.size();
   found->changes.push_back(std::move(change));
 }
@@ -127,10 +123,8 @@ bool Journal::forgetFresh(Document* document, const Art& art) {
   if (document == nullptr || !open_ || suspended_ > 0) return false;
   auto fresh = freshArt_.find(&art);
   if (fresh == freshArt_.end()) return false;
-  auto open = std::find_if(changes_.begin(), changes_.end(), [&](const OpenChanges& changes) {
-    return changes.document == document;
-  });
-  if (open == changes_.end()) return false;
+  OpenChanges* open = openChangesOf(document);
+  if (open == nullptr) return false;
   std::vector<std::unique_ptr<Change>>& changes = open->changes;
   const size_t first = fresh->second;
   if (first >= changes.size() || changes[first]->freshArt() != &art) return false;
@@ -151,6 +145,12 @@ bool Journal::forgetFresh(Document* document, const Art& art) {
   }
   changes.resize(kept);
   return true;
+}
+
+Journal::OpenChanges* Journal::openChangesOf(const Document* document) {
+  auto found = std::find_if(changes_.begin(), changes_.end(),
+                            [&](const OpenChanges& open) { return open.document == document; });
+  return found != changes_.end() ? &*found : nullptr;
 }
 
 UndoHistory* Journal::history(const Document& document) {

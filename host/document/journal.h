@@ -85,6 +85,9 @@ class Journal {
     std::vector<std::unique_ptr<Change>> changes;
   };
 
+  // The open step's changes of the document, or null when it has none yet.
+  OpenChanges* openChangesOf(const Document* document);
+
   struct Replayed {
     const Document* document = nullptr;
     bool undone = false;

@@ -6,6 +6,8 @@
 
 namespace refhost {
 
+struct Dictionary;
+
 class ReachCount {
  public:
   explicit ReachCount(const Art& root) : root_(root) {}
@@ -27,11 +29,8 @@ class ReachCount {
     }
     return *this;
   }
-  // Something the change names that is no art of a tree (a document's dictionary, say).
-  ReachCount& nameOutside() {
-    ++named_;
-    return *this;
-  }
+  // A dictionary the change names: it lies where its owner lies.
+  ReachCount& nameOwnerOf(const Dictionary& dictionary);
   Reach reach() const {
     if (unknown_) return Reach::Both;
     if (inside_ == 0) return Reach::Outside;
