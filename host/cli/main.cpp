@@ -1,6 +1,7 @@
 // morvellan-host: the reference host as a command. Runs a session from a script file, from
 // -c "command; command", or from standard input.
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,6 +10,9 @@
 
 #include "host/cli/shell.h"
 #include "host/core/host.h"
+#if MORVELLAN_SERVE
+#include "host/serve/serve.h"
+#endif
 
 namespace {
 
@@ -25,6 +29,10 @@ struct Arguments {
   bool confineFiles = false;
   std::string commands;
   std::string script = "-";
+  std::string serve;  // [ADDRESS:]PORT
+  std::string workFolder = ".";
+  int dialogTimeLimit = 300;
+  std::string webFolder;
 };
 
 // "WxH" with both at least 1.
@@ -99,6 +107,21 @@ int main(int argc, char** argv) {
   app.add_flag("--confine-files", arguments.confineFiles,
                "refuse absolute paths and '..' in the commands that read or write files");
   app.add_option("-c", arguments.commands, "commands to run, separated by ';'");
+#if MORVELLAN_SERVE
+  app.add_option("--serve", arguments.serve,
+                 "serve the session as a web page at [ADDRESS:]PORT (127.0.0.1 unless an "
+                 "address is named; port 0 picks a free one)");
+  app.add_option("--work-folder", arguments.workFolder,
+                 "serve mode: the folder the page's files are saved to and opened from")
+      ->capture_default_str();
+  app.add_option("--web-folder", arguments.webFolder,
+                 "serve mode, for work on the page: read its files from this folder (of the "
+                 "files the program was built with) at every request");
+  app.add_option("--dialog-time-limit", arguments.dialogTimeLimit,
+                 "serve mode: seconds a modal dialog waits for the person before it is dismissed")
+      ->capture_default_str()
+      ->check(CLI::Range(1, 86400));
+#endif
   app.add_option("script", arguments.script, "a script file, or - for standard input");
   try {
     app.parse(argc, argv);
@@ -125,6 +148,29 @@ int main(int argc, char** argv) {
     if (!arguments.prefsFile.empty() && std::filesystem::exists(arguments.prefsFile)) {
       host.preferences().readFile(arguments.prefsFile);
     }
+#if MORVELLAN_SERVE
+    if (!arguments.serve.empty()) {
+      refhost::serve::ServeOptions serveOptions;
+      if (!refhost::serve::parseServeAddress(arguments.serve, serveOptions)) {
+        std::cerr << "morvellan-host: --serve takes [ADDRESS:]PORT, such as 8123 or "
+                     "127.0.0.1:8123, not '"
+                  << arguments.serve << "'\n";
+        return kBadCommandLine;
+      }
+      std::error_code error;
+      serveOptions.workFolder = std::filesystem::canonical(arguments.workFolder, error);
+      if (error || !std::filesystem::is_directory(serveOptions.workFolder)) {
+        std::cerr << "morvellan-host: --work-folder: no folder '" << arguments.workFolder << "'\n";
+        return kBadCommandLine;
+      }
+      serveOptions.dialogTimeLimit = std::chrono::seconds(arguments.dialogTimeLimit);
+      serveOptions.webFolder = arguments.webFolder;
+      const int status = refhost::serve::serve(host, serveOptions, std::cout, std::cerr);
+      host.shutdown();
+      if (!arguments.prefsFile.empty()) host.preferences().writeFile(arguments.prefsFile);
+      return status;
+    }
+#endif
     return runSession(host, arguments, arguments.prefsFile);
   } catch (const std::exception& problem) {
     std::cerr << "morvellan-host: " << problem.what() << "\n";

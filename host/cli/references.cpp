@@ -64,6 +64,16 @@ Art& References::start(const std::string& word) const {
     }
     return *chosen[static_cast<size_t>(n - 1)];
   }
+  if (word.rfind("@layer:", 0) == 0) {
+    // A layer's top-level group, by the layer's place in the list: a name for art that holds
+    // no label and lies in no labelled object, the same in a replay of the same session.
+    const int32_t n = parseInteger(word.substr(7));
+    if (n < 0 || static_cast<size_t>(n) >= document.layers.size()) {
+      throw CommandError(word + ": the document has " + std::to_string(document.layers.size()) +
+                         " layers");
+    }
+    return *document.layers[static_cast<size_t>(n)]->group;
+  }
   if (word[0] == '#') {
     // The handle's value, as the dump names objects.
     const ArtHandle value = parseHandleValue(word.substr(1));
@@ -71,7 +81,8 @@ Art& References::start(const std::string& word) const {
     if (art == nullptr) throw CommandError(word + ": no such object");
     return *art;
   }
-  if (word[0] == '@') throw CommandError("'" + word + "' is no reference (@top, @last, @sel)");
+  if (word[0] == '@')
+    throw CommandError("'" + word + "' is no reference (@top, @last, @sel, @layer:N)");
   Art* labelled = documents.findLabelled(word);
   if (labelled == nullptr) throw CommandError("no object is labelled '" + word + "'");
   return *labelled;

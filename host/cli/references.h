@@ -4,6 +4,7 @@
 //   @top           the front-most object of the current layer
 //   @last          the object created last in the document, by anyone
 //   @sel, @sel:N   the first, or N-th, selected object in document order
+//   @layer:N       the top-level group of layer N (0 is the front-most layer)
 //   REF/N          child N of a group (0 is the front-most)
 //   REF/edit, REF/result   the edit or result art of plug-in art
 #pragma once

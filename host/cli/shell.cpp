@@ -43,15 +43,39 @@ Document& Shell::currentDocument() {
   return *document;
 }
 
-std::filesystem::path Shell::fileNamed(const std::string& word) const {
-  std::filesystem::path path(word);
-  if (!filesConfined_) return path;
-  const bool climbs = std::any_of(path.begin(), path.end(),
-                                  [](const std::filesystem::path& part) { return part == ".."; });
-  if (path.has_root_path() || climbs) {
-    throw CommandError("'" + word + "': only files below the current folder may be used");
+void Shell::confineFiles(bool confined) {
+  if (confined) {
+    confineFilesTo(std::filesystem::current_path(), "the current folder");
+  } else {
+    confinedTo_.clear();
   }
-  return path;
+}
+
+void Shell::confineFilesTo(const std::filesystem::path& folder, std::string called) {
+  confinedTo_ = std::filesystem::canonical(folder);
+  confinedCalled_ = std::move(called);
+}
+
+std::filesystem::path Shell::fileNamed(const std::string& word) const {
+  namespace fs = std::filesystem;
+  fs::path path(word);
+  if (confinedTo_.empty()) return path;
+  const std::string refusal =
+      "'" + word + "': only files below " + confinedCalled_ + " may be used";
+  const bool climbs =
+      std::any_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
+  if (word.empty() || path.has_root_path() || climbs) throw CommandError(refusal);
+  // The path's text stays inside; a symbolic link on the way may still lead out. Follow every
+  // link that exists, and refuse a name that is itself a link leading nowhere, which writing
+  // would follow out of the folder.
+  std::error_code error;
+  const fs::path resolved = fs::weakly_canonical(confinedTo_ / path, error);
+  if (error) throw CommandError(refusal);
+  const auto [rootEnd, resolvedAt] =
+      std::mismatch(confinedTo_.begin(), confinedTo_.end(), resolved.begin(), resolved.end());
+  if (rootEnd != confinedTo_.end() || resolvedAt == resolved.end()) throw CommandError(refusal);
+  if (fs::is_symlink(fs::symlink_status(resolved, error))) throw CommandError(refusal);
+  return resolved;
 }
 
 void Shell::usage(const std::string& name) const {

@@ -44,10 +44,14 @@ class Shell {
   // Turns "a; b" into lines "a" and "b", leaving semicolons inside quotes alone.
   static std::string splitCommands(const std::string& commands);
 
-  // For scripts nobody vouches for, run in a scratch folder: file names given to commands must
-  // then be relative and must not climb out through "..". Off by default.
-  void confineFiles(bool confined) { filesConfined_ = confined; }
-  // The file a command was given; a CommandError when confinement refuses it.
+  // For scripts nobody vouches for: file names given to commands must then be relative, must
+  // not climb out through "..", and must lead, once symbolic links are followed, to a file
+  // below the folder (the current folder when none is given). Off by default.
+  void confineFiles(bool confined);
+  // Confines files to the folder; what refusals call it ("the working folder").
+  void confineFilesTo(const std::filesystem::path& folder, std::string called);
+  // The file a command was given (with its links resolved when files are confined); a
+  // CommandError when confinement refuses it.
   std::filesystem::path fileNamed(const std::string& word) const;
 
   // For the command groups.
@@ -77,7 +81,8 @@ class Shell {
   std::unique_ptr<References> references_;
   std::map<std::string, Command> commands_;
   size_t shownPrinted_ = 0;
-  bool filesConfined_ = false;
+  std::filesystem::path confinedTo_;  // empty: files are not confined
+  std::string confinedCalled_;
 };
 
 }  // namespace refhost

@@ -11,17 +11,23 @@
 
 namespace refhost {
 
-std::string exportSvg(Host& host, const Document& document) {
+std::string exportSvg(Host& host, const Document& document, const SvgPageOptions& options) {
   const HostReal width = document.width;
   const HostReal height = document.height;
   if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height)) {
     throw std::runtime_error("the page has no area to draw");
   }
   svg::SvgWriter writer(host.documents(), document);
+  writer.markObjects(options.markObjects);
   // Layers front to back in the document: the back one is drawn first.
   std::string layers;
   for (auto layer = document.layers.rbegin(); layer != document.layers.rend(); ++layer) {
     if ((*layer)->visible) writer.writeArt(*(*layer)->group, layers);
+  }
+  if (options.onTop != nullptr) {
+    layers += "<g data-isolated=\"1\">\n";
+    writer.writeArt(*options.onTop, layers);
+    layers += "</g>\n";
   }
 
   std::string out =

@@ -37,7 +37,14 @@ void SvgWriter::writeArt(const Art& root, std::string& out) {
         break;
       case ArtType::PluginArt:
         // What the plug-in drew, never what the user edits.
-        if (art->resultArt) pending.push_back(art->resultArt.get());
+        if (!art->resultArt) break;
+        if (markObjects_ && nesting_ == 0) {
+          out += "<g";
+          appendMark(*art, out);
+          out += ">\n";
+          pending.push_back(nullptr);
+        }
+        pending.push_back(art->resultArt.get());
         break;
       case ArtType::SymbolInstance:
         writeInstance(*art, out);
@@ -48,13 +55,17 @@ void SvgWriter::writeArt(const Art& root, std::string& out) {
   }
 }
 
+void SvgWriter::appendMark(const Art& art, std::string& out) const {
+  if (!markObjects_ || nesting_ != 0) return;
+  out += " data-h=\"" + std::to_string(art.handle) + '"';
+}
+
 void SvgWriter::openGroup(const Art& group, std::string& out, std::vector<const Art*>& pending) {
   const std::string clip = clipPathId(group);
-  if (clip.empty()) {
-    out += "<g>\n";
-  } else {
-    out += "<g clip-path=\"url(#" + clip + ")\">\n";
-  }
+  out += "<g";
+  appendMark(group, out);
+  if (!clip.empty()) out += " clip-path=\"url(#" + clip + ")\"";
+  out += ">\n";
   pending.push_back(nullptr);
   // The first child is the front-most: pushed first, it is written last.
   for (const Art* child = group.firstChild; child != nullptr; child = child->next) {
@@ -67,7 +78,9 @@ void SvgWriter::openGroup(const Art& group, std::string& out, std::vector<const 
 void SvgWriter::writePath(const Art& path, std::string& out) {
   const std::string data = pathData(path);
   if (data.empty()) return;
-  out += "<path d=\"" + data + '"';
+  out += "<path";
+  appendMark(path, out);
+  out += " d=\"" + data + '"';
   appendPaint(out, path);
   out += "/>\n";
 }
@@ -75,7 +88,9 @@ void SvgWriter::writePath(const Art& path, std::string& out) {
 void SvgWriter::writeCompoundPath(const Art& compoundPath, std::string& out) {
   const std::string data = compoundPathData(compoundPath);
   if (data.empty()) return;
-  out += "<path d=\"" + data + '"';
+  out += "<path";
+  appendMark(compoundPath, out);
+  out += " d=\"" + data + '"';
   appendPaint(out, compoundPath);
   out += "/>\n";
 }
@@ -84,7 +99,9 @@ void SvgWriter::writeInstance(const Art& instance, std::string& out) {
   if (!isDrawable(instance.matrix)) return;
   const std::string id = symbolId(instance.symbol);
   if (id.empty()) return;
-  out += "<use xlink:href=\"#" + id + "\" transform=\"";
+  out += "<use";
+  appendMark(instance, out);
+  out += " xlink:href=\"#" + id + "\" transform=\"";
   appendMatrix(out, instance.matrix);
   out += "\"/>\n";
 }

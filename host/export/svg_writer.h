@@ -28,6 +28,10 @@ class SvgWriter {
   // Appends the elements that draw the art as it shows: back to front, hidden art left out,
   // plug-in art through its result art.
   void writeArt(const Art& art, std::string& out);
+  // Marks each element drawn for an object of the page (not of a definition) with the value of
+  // its handle, data-h="N", and wraps the result art of plug-in art in a group marked with the
+  // plug-in art's handle: a person's session finds which object a click meant. Off by default.
+  void markObjects(bool on) { markObjects_ = on; }
   // The content of <defs> for everything written so far: clip paths in the order met, then
   // patterns and symbols in the document's order.
   std::string definitions() const;
@@ -79,6 +83,9 @@ class SvgWriter {
   std::string clipPaths_;
   size_t clipCount_ = 0;
   int nesting_ = 0;  // definitions being written, one inside the other
+  bool markObjects_ = false;
+  // Appends the mark of the art when marking is on and no definition is being written.
+  void appendMark(const Art& art, std::string& out) const;
 };
 
 }  // namespace svg

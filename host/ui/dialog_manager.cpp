@@ -149,11 +149,16 @@ HostErr DialogManager::runModal(PluginRef pluginRef, const char* name, int32_t r
 }
 
 void DialogManager::play(Dialog& dialog, ShownDialog& record) {
+  std::optional<ModalAnswer> answer;
   if (!answers_.empty()) {
-    ModalAnswer answer = std::move(answers_.front());
+    answer = std::move(answers_.front());
     answers_.pop_front();
+  } else if (modalWaiter_) {
+    answer = modalWaiter_(dialog);
+  }
+  if (answer) {
     record.answeredByQueue = true;
-    for (const ModalStep& step : answer.steps) {
+    for (const ModalStep& step : answer->steps) {
       if (!dialog.running) {
         record.problems.push_back("a step came after the dialog had closed");
         break;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,10 @@ class DialogManager {
   void recordAlert(PluginRef plugin, const std::string& text);
 
   void queueAnswer(ModalAnswer answer) { answers_.push_back(std::move(answer)); }
+  // Asked for the user's answer when a modal dialog opens and none is queued: a person's
+  // session (serve mode) waits for the person there. No answer lets the host take its default.
+  using ModalWaiter = std::function<std::optional<ModalAnswer>(const Dialog&)>;
+  void setModalWaiter(ModalWaiter waiter) { modalWaiter_ = std::move(waiter); }
   size_t pendingAnswers() const { return answers_.size(); }
   void clearAnswers() { answers_.clear(); }
 
@@ -191,6 +196,7 @@ class DialogManager {
   uint64_t clock_ = 0;
   uint64_t timerOrder_ = 0;
   std::deque<ModalAnswer> answers_;
+  ModalWaiter modalWaiter_;
   std::vector<ShownDialog> shown_;
   std::vector<std::unique_ptr<Dialog>> floating_;
   std::vector<std::unique_ptr<Dialog>> retired_;

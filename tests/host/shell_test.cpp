@@ -198,6 +198,25 @@ TEST_F(ShellSessionTest, ConfinedFilesStayBelowTheCurrentFolder) {
   EXPECT_TRUE(run("save kept.mvd; open kept.mvd; dump x..json")) << err_.str();
   EXPECT_TRUE(std::filesystem::exists(folder / "inside" / "kept.mvd"));
 
+  // Links inside the folder that lead out of it: to a folder, to a file, and to nothing yet
+  // (which writing would create outside).
+  std::filesystem::create_directory_symlink(folder, folder / "inside" / "up");
+  std::filesystem::create_symlink(folder / "outside.mvd", folder / "inside" / "file.mvd");
+  std::filesystem::create_symlink(folder / "made.mvd", folder / "inside" / "dangling.mvd");
+  std::filesystem::create_directory(folder / "inside" / "sub");
+  std::filesystem::create_directory_symlink(folder / "inside" / "sub", folder / "inside" / "in");
+  for (const std::string line : {"save up/x.mvd", "open file.mvd", "save dangling.mvd",
+                                 "export svg up/inside/../x.svg", "dump ."}) {
+    err_.str("");
+    EXPECT_FALSE(run(line)) << line;
+    EXPECT_NE(err_.str().find("only files below the current folder"), std::string::npos)
+        << line << ": " << err_.str();
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "made.mvd"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "x.mvd"));
+  EXPECT_TRUE(run("save in/linked.mvd; open in/linked.mvd")) << "a link that stays inside";
+  EXPECT_TRUE(std::filesystem::exists(folder / "inside" / "sub" / "linked.mvd"));
+
   std::filesystem::current_path(started);
   std::filesystem::remove_all(folder);
 }

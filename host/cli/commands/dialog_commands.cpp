@@ -10,19 +10,28 @@
 namespace refhost {
 namespace {
 
+// "answer click N", "answer type N TEXT", "answer dismiss", or steps one after the other in the
+// same dialog: "answer type 3 Tiles click 1".
 void answer(Shell& shell, const Shell::Words& words) {
-  DialogManager& dialogs = shell.host().dialogs();
-  if (words.size() == 2 && words[1] == "dismiss") {
-    dialogs.queueAnswer(ModalAnswer::dismiss());
-  } else if (words.size() == 3 && words[1] == "click") {
-    dialogs.queueAnswer(ModalAnswer::click(parseInteger(words[2])));
-  } else if (words.size() == 4 && words[1] == "type") {
-    ModalAnswer typed;
-    typed.thenType(parseInteger(words[2]), words[3]);
-    dialogs.queueAnswer(std::move(typed));
-  } else {
-    shell.usage("answer");
+  ModalAnswer answer;
+  size_t at = 1;
+  while (at < words.size()) {
+    const std::string& step = words[at];
+    if (step == "dismiss" && at + 1 == words.size()) {
+      answer.steps.push_back({ModalStep::Kind::Dismiss, 0, {}});
+      at += 1;
+    } else if (step == "click" && at + 2 <= words.size()) {
+      answer.thenClick(parseInteger(words[at + 1]));
+      at += 2;
+    } else if (step == "type" && at + 3 <= words.size()) {
+      answer.thenType(parseInteger(words[at + 1]), words[at + 2]);
+      at += 3;
+    } else {
+      shell.usage("answer");
+    }
   }
+  if (answer.steps.empty()) shell.usage("answer");
+  shell.host().dialogs().queueAnswer(std::move(answer));
 }
 
 void listDialogs(Shell& shell) {
@@ -48,7 +57,9 @@ void listDialogs(Shell& shell) {
 
 void addDialogCommands(Shell& shell) {
   using Words = Shell::Words;
-  shell.add("answer", "answer click <item> | answer type <item> <text> | answer dismiss",
+  shell.add("answer",
+            "answer click <item> | answer type <item> <text> | answer dismiss (steps may follow "
+            "one another: answer type 3 Tiles click 1)",
             "queue what the user does in the next modal dialog",
             [&shell](const Words& words) { answer(shell, words); });
   shell.add("dialogs", "dialogs", "list every dialog and alert shown so far",

@@ -1,0 +1,45 @@
+// What the page shows, as JSON built from the host's model after every action: the artboard
+// (the host's own SVG, each object's element marked with its handle), the selection, layers,
+// swatches and symbols, the history, the menus as last opened, the options palette with its
+// items, the dialog waiting for the person, the alerts and dialogs shown, and the transcript.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/actions/menu_actions.h"
+
+namespace refhost {
+class Host;
+struct Dialog;
+}  // namespace refhost
+
+namespace refhost::serve {
+
+class Transcript;
+
+// The modal dialog waiting for the person: its id (its handle's value), caption, size and
+// items as they stand.
+nlohmann::json describeDialog(const Dialog& dialog);
+
+struct PageStateInputs {
+  const std::vector<ShownMenuItem>* menus = nullptr;  // as the person last opened them
+  const nlohmann::json* openDialog = nullptr;         // null when none waits
+  const Transcript* transcript = nullptr;
+  uint64_t version = 0;
+  std::string palettePicture;  // the address of the palette's picture; empty when hidden
+};
+
+nlohmann::json pageState(Host& host, const PageStateInputs& inputs);
+
+// The options palette when it is shown, else null; its picture's bytes (PNG) are made only
+// when its display lists changed since the last call with the same cache.
+struct PalettePictureCache {
+  std::string signature;
+  std::string png;
+};
+const std::string* palettePicture(Host& host, PalettePictureCache& cache);
+
+}  // namespace refhost::serve

@@ -1,0 +1,153 @@
+// A person's session in the browser: the page's actions run as the shell's commands, objects it
+// names get labels, dialogs wait for the person, time passes as on the wall clock, and the
+// transcript replays in the shell to the same document.
+#include <sstream>
+
+#include "host/cli/shell.h"
+#include "serve_fixture.h"
+
+namespace refhost::serve::testing {
+namespace {
+
+class ServeSessionTest : public ServeFixture {
+ protected:
+  // The handle value the artboard marked the front-most object of the first layer with.
+  static uint64_t firstMarked(const Json& state) {
+    const std::string svg = state["document"]["artboard"];
+    const size_t at = svg.rfind("data-h=\"");
+    return at == std::string::npos ? 0 : std::stoull(svg.substr(at + 8));
+  }
+
+  // Runs the script in a fresh host and answers the dump.
+  static std::string replayedDump(const std::string& script, const std::filesystem::path& folder) {
+    Host host(Host::Options{MORVELLAN_PLUGIN_DIR});
+    std::ostringstream out, err;
+    Shell shell(host, out, err);
+    const auto started = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    std::istringstream lines(script + "dump replayed.json\n");
+    const bool ok = shell.runScript(lines, "session");
+    std::filesystem::current_path(started);
+    host.shutdown();
+    EXPECT_TRUE(ok) << err.str();
+    std::ifstream file(folder / "replayed.json");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+};
+
+TEST_F(ServeSessionTest, TheFirstStateShowsANewDocumentWithThePalette) {
+  const Json first = state();
+  ASSERT_TRUE(first.is_object());
+  EXPECT_GE(first["version"].get<uint64_t>(), 1u);
+  EXPECT_EQ(first["document"]["width"], 612);
+  EXPECT_NE(first["document"]["artboard"].get<std::string>().find("<svg"), std::string::npos);
+  ASSERT_TRUE(first["palette"].is_object()) << "the palette shows from the start";
+  EXPECT_FALSE(first["palette"]["items"].empty());
+  EXPECT_EQ(first["dialog"], nullptr);
+  EXPECT_EQ(first["transcript"]["lines"], Json::array({"start", "new"}));
+  auto picture = client_->Get(first["palette"]["picture"].get<std::string>(), pageHeaders());
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->status, 200);
+  EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+}
+
+TEST_F(ServeSessionTest, ObjectsThePageNamesGetLabelsByTheirPlace) {
+  ASSERT_EQ(command({"rect", "10", "10", "50", "50"})["ok"], true);
+  ASSERT_EQ(command({"ellipse", "100", "100", "20", "20"})["ok"], true);
+  Json now = state();
+  const uint64_t ellipse = firstMarked(now);
+  ASSERT_NE(ellipse, 0u);
+  Json moved = command({"move", {{"h", ellipse}}, "5", "0"});
+  EXPECT_EQ(moved["ok"], true) << moved.dump();
+  EXPECT_EQ(moved["command"], "move o1 5 0");
+  // Named again, it keeps its label.
+  EXPECT_EQ(command({"move", {{"h", ellipse}}, "0", "5"})["command"], "move o1 0 5");
+  const std::string transcript = withoutWaits(script());
+  EXPECT_NE(transcript.find("label o1 @layer:0/0\nmove o1 5 0\nmove o1 0 5\n"), std::string::npos)
+      << transcript;
+}
+
+TEST_F(ServeSessionTest, ADialogWaitsForItsAnswerAndRefusesEverythingElse) {
+  // A live copy, then New on the palette: the dialog asks for the new swatch's name.
+  for (const Json& words :
+       {Json{"rect", "0", "0", "20", "20", "fill", "none", "stroke", "none", "as", "tile"},
+        Json{"ellipse", "5", "5", "4", "4", "fill", "#d02020", "as", "dot"},
+        Json{"pattern", "Dots", "from", "dot", "tile"}, Json{"delete", "dot", "tile"},
+        Json{"rect", "20", "160", "160", "120", "fill", "pattern:Dots", "as", "panel"},
+        Json{"select", "panel"}, Json{"menu", "Object/Morvellan/Make"}, Json{"label", "lc", "@top"},
+        Json{"select", "lc"}}) {
+    ASSERT_EQ(command(words)["ok"], true) << words.dump();
+  }
+  Json clicked;
+  std::thread click = commandLater({"click", "new"}, clicked);
+  const Json asking =
+      stateWhere([](const Json& s) { return s.is_object() && !s["dialog"].is_null(); });
+  ASSERT_TRUE(asking.is_object() && asking["dialog"].is_object()) << asking.dump();
+  const Json dialog = asking["dialog"];
+  EXPECT_FALSE(dialog["items"].empty());
+
+  Json refused = command({"rect", "0", "0", "5", "5"});
+  EXPECT_EQ(lastStatus_, 409);
+  EXPECT_NE(refused.value("error", "").find("waits for an answer"), std::string::npos);
+  Json wrongDialog =
+      post({{"answer",
+             {{"dialog", dialog["id"].get<uint64_t>() + 1}, {"steps", {{{"dismiss", true}}}}}}});
+  EXPECT_EQ(lastStatus_, 409) << wrongDialog.dump();
+
+  const Json answered = post(
+      {{"answer", {{"dialog", dialog["id"]}, {"steps", {{{"type", 4}, {"text", "Blue dots"}}}}}}});
+  EXPECT_EQ(answered["ok"], true) << answered.dump();
+  click.join();
+  EXPECT_EQ(clicked["ok"], true) << clicked.dump();
+  const Json after = stateWhere([](const Json& s) {
+    return s.is_object() && s["dialog"].is_null() &&
+           s["document"]["swatches"].dump().find("Blue dots") != std::string::npos;
+  });
+  EXPECT_NE(after["document"]["swatches"].dump().find("Blue dots"), std::string::npos);
+  const std::string transcript = script();
+  EXPECT_NE(withoutWaits(transcript).find("answer type 4 \"Blue dots\"\nclick new\n"),
+            std::string::npos)
+      << transcript;
+  const std::string served = stopAndDump();
+  endHost();
+  std::filesystem::create_directory(folder_ / "replay");
+  EXPECT_EQ(replayedDump(transcript, folder_ / "replay"), served) << transcript;
+}
+
+TEST_F(ServeSessionTest, TimeBetweenActionsIsWrittenAsWaits) {
+  ASSERT_EQ(command({"rect", "0", "0", "5", "5"})["ok"], true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  ASSERT_EQ(command({"rect", "10", "0", "5", "5"})["ok"], true);
+  const std::string transcript = script();
+  const size_t first = transcript.find("rect 0 0 5 5\n");
+  const size_t wait = transcript.find("wait ", first);
+  const size_t second = transcript.find("rect 10 0 5 5\n");
+  ASSERT_NE(wait, std::string::npos) << transcript;
+  EXPECT_LT(wait, second) << transcript;
+  EXPECT_GE(std::stoi(transcript.substr(wait + 5)), 30) << transcript;
+}
+
+class ServeDialogTimeLimitTest : public ServeSessionTest {
+ protected:
+  void SetUp() override {
+    options_.dialogTimeLimit = std::chrono::seconds(1);
+    startSession();
+  }
+};
+
+TEST_F(ServeDialogTimeLimitTest, ADialogLeftOpenIsDismissedAndTheSessionGoesOn) {
+  Json clicked;
+  std::thread click = commandLater({"about", "Morvellan"}, clicked);
+  const Json asking =
+      stateWhere([](const Json& s) { return s.is_object() && !s["dialog"].is_null(); });
+  ASSERT_TRUE(asking["dialog"].is_object()) << "the About box waits";
+  click.join();
+  EXPECT_EQ(clicked["ok"], true) << clicked.dump();
+  EXPECT_EQ(state()["dialog"], nullptr);
+  EXPECT_NE(withoutWaits(script()).find("answer dismiss\nabout Morvellan\n"), std::string::npos)
+      << script();
+  EXPECT_EQ(command({"rect", "0", "0", "5", "5"})["ok"], true);
+}
+
+}  // namespace
+}  // namespace refhost::serve::testing
