@@ -1,10 +1,15 @@
 // The serve mode's page in a real browser: a person's road through one live copy with the
 // mouse, the dialogs and alerts, the script the page downloads, and the requests it refuses.
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { readFileSync, writeFileSync, mkdtempSync, appendFileSync } from 'node:fs';
+import http from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
-  act, clickOnPage, dragOnPage, drawnAfter, launchBrowser, openSession, pageState, ready,
-  screenshot, startHost, version,
+  act, clickOnPage, dragOnPage, hostBinary, launchBrowser, openSession, pageState, pluginFolder,
+  ready, run, screenshot, startHost,
 } from './harness.mjs';
 
 const skip = ready() ? false : 'the built host or /usr/bin/chromium is missing';
@@ -18,13 +23,15 @@ after(async () => {
 });
 
 // A host and a page for one test; the host is stopped and the page closed however it ends.
-async function withSession(body) {
+// `expected` matches console messages the test provokes on purpose.
+async function withSession(body, expected = null) {
   const host = await startHost();
   let session;
   try {
     session = await openSession(browser, host);
     await body(session.page, host);
-    assert.deepEqual(session.problems, [], 'the page reported errors');
+    const problems = session.problems.filter((problem) => !expected?.test(problem));
+    assert.deepEqual(problems, [], 'the page reported errors');
   } finally {
     await session?.context.close();
     await host.stop();
@@ -142,5 +149,194 @@ describe('the road of one live copy, with the mouse', { skip }, () => {
       assert.match(reverted.markup, /#1e88e5/, 'the first shape stays');
       await screenshot(page, 'road-3-initial');
     });
+  });
+});
+
+// A pattern, two objects painted with it and a live copy made of one, built through the shell's
+// commands; the live copy is selected and drawing goes back to the layer.
+async function liveCopyScene(page) {
+  await run(page,
+    ['rect', 100, 500, 60, 60, 'fill', 'none', 'stroke', 'none', 'as', 'tile'],
+    ['ellipse', 130, 530, 15, 15, 'fill', '#1e88e5', 'as', 'dot'],
+    ['pattern', 'Tile', 'from', 'tile', 'dot'],
+    ['rect', 250, 420, 120, 120, 'fill', 'pattern:Tile', 'as', 'r1'],
+    ['rect', 250, 200, 120, 120, 'fill', 'pattern:Tile', 'as', 'r2'],
+    ['select', 'r1'],
+    ['menu', 'Object/Morvellan/Make'],
+    ['isolate', 'none'],
+    ['label', 'lc', '@top'],
+    ['select', 'lc']);
+}
+
+async function editMenuTexts(page) {
+  await page.click('#menubar [data-menu="Edit"] > .menu-title');
+  const items = page.locator('#menubar [data-menu="Edit"].open .menu-item');
+  await items.first().waitFor();
+  const texts = await items.evaluateAll((all) => all.map((item) => ({ text: item.textContent, enabled: !item.disabled })));
+  await page.click('#menubar [data-menu="Edit"] > .menu-title');
+  return texts;
+}
+
+describe('dialogs, alerts and the history', { skip }, () => {
+  test('the New dialog survives a reload, a refused name shows an alert, and undo and redo carry the step names', async () => {
+    await withSession(async (page) => {
+      await liveCopyScene(page);
+      await page.click('#palette-panel .palette-item[data-role="new"]');
+      await page.locator('.host-dialog').waitFor();
+      assert.equal(await page.locator('.host-dialog .modal-title').textContent(), 'New Pattern×');
+
+      // The dialog lives in the host: a reloaded page shows it again.
+      await page.reload();
+      const field = page.locator('.host-dialog input.dialog-field');
+      await field.waitFor();
+      await screenshot(page, 'dialog-after-reload');
+
+      // A name in use: the plug-in's alert, then the dialog again.
+      await field.fill('Tile');
+      await page.click('.host-dialog button.default');
+      const alert = page.locator('.modal.alert');
+      await alert.waitFor();
+      assert.match(await alert.textContent(), /already in use/);
+      await screenshot(page, 'dialog-alert');
+      await alert.locator('button').click();
+      await alert.waitFor({ state: 'detached' });
+      await field.waitFor();
+      await field.fill('Mine');
+      await page.click('.host-dialog button.default');
+      await page.locator('#swatch-list [data-swatch="Mine"]').waitFor();
+      await page.locator('.host-dialog').waitFor({ state: 'detached' });
+
+      // The alert is not shown again after a reload.
+      await page.reload();
+      await page.waitForSelector('body[data-version]');
+      await page.waitForTimeout(200);
+      assert.equal(await page.locator('.modal').count(), 0);
+
+      const history = (await pageState(page)).document.history;
+      assert.ok(history.undo?.startsWith('Undo '), history.undo);
+      const before = await editMenuTexts(page);
+      assert.deepEqual(before.slice(0, 2), [{ text: history.undo, enabled: true }, { text: 'Redo', enabled: false }]);
+      await act(page, () => chooseMenu(page, 'Edit', history.undo));
+      await page.locator('#swatch-list [data-swatch="Mine"]').waitFor({ state: 'detached' });
+      const undone = (await pageState(page)).document.history;
+      assert.equal(undone.redo, history.undo.replace(/^Undo/, 'Redo'));
+      const middle = await editMenuTexts(page);
+      assert.deepEqual(middle[1], { text: undone.redo, enabled: true });
+      await act(page, () => chooseMenu(page, 'Edit', undone.redo));
+      await page.locator('#swatch-list [data-swatch="Mine"]').waitFor();
+      assert.equal((await pageState(page)).document.history.undo, history.undo);
+    });
+  });
+});
+
+function shell(args, cwd) {
+  return new Promise((resolve, reject) => {
+    execFile(hostBinary, args, { cwd, timeout: 30000 }, (error, stdout, stderr) => {
+      if (error) reject(new Error(`${error.message}\n${stderr}`));
+      else resolve(stdout);
+    });
+  });
+}
+
+describe('the downloaded script', { skip }, () => {
+  test('replays in the shell to the document the page shows', async () => {
+    await withSession(async (page, host) => {
+      await liveCopyScene(page);
+      // Mouse work: a drag, nudges, and a shape drawn inside the live copy.
+      await useTool(page, 'select');
+      await act(page, () => dragOnPage(page, [310, 260], [330, 240]));
+      await act(page, () => page.keyboard.press('ArrowUp'));
+      await act(page, () => page.keyboard.press('Shift+ArrowLeft'));
+      await act(page, () => clickOnPage(page, 310, 480));
+      await page.keyboard.press('Escape');
+      await run(page, ['isolate', 'lc/edit']);
+      await drawEllipse(page, [104, 504], [116, 516], '#8e24aa');
+      await page.click('#palette-panel .palette-item[data-role="initial"]');
+      await page.waitForTimeout(400);
+      await act(page, () => page.keyboard.press('Escape'));
+      await run(page, ['export', 'svg', 'page.svg']);
+
+      const [download] = await Promise.all([
+        page.waitForEvent('download'),
+        page.click('#download-script'),
+      ]);
+      const folder = mkdtempSync(path.join(tmpdir(), 'morvellan-replay-'));
+      const script = path.join(folder, 'session.txt');
+      await download.saveAs(script);
+      const text = readFileSync(script, 'utf8');
+      assert.match(text, /\nmove /, 'the drag and the nudges are in the script');
+      assert.match(text, /\nexport svg page.svg/);
+
+      await shell(['--plugins', pluginFolder, script], folder);
+      assert.equal(readFileSync(path.join(folder, 'page.svg'), 'utf8'),
+        readFileSync(path.join(host.workFolder, 'page.svg'), 'utf8'));
+      // The replay is itself repeatable to the same dump.
+      appendFileSync(script, '\ndump replay.json\n');
+      await shell(['--plugins', pluginFolder, script], folder);
+      const first = readFileSync(path.join(folder, 'replay.json'), 'utf8');
+      await shell(['--plugins', pluginFolder, script], folder);
+      assert.equal(readFileSync(path.join(folder, 'replay.json'), 'utf8'), first);
+    });
+  });
+});
+
+// A raw request to the host, with exactly the headers given.
+function request(host, { method = 'GET', target = '/api/state?after=0&wait=0', headers = {}, body } = {}) {
+  const url = new URL(host.base);
+  return new Promise((resolve, reject) => {
+    const req = http.request({ host: url.hostname, port: url.port, method, path: target, headers, timeout: 5000 },
+      (response) => {
+        let text = '';
+        response.on('data', (chunk) => { text += chunk; });
+        response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, text }));
+      });
+    req.on('timeout', () => req.destroy(new Error('the host did not answer in time')));
+    req.on('error', reject);
+    req.end(body);
+  });
+}
+
+describe('refused requests', { skip }, () => {
+  test('without the token, with another Host or another Origin, nothing runs; a malformed request shows its error and the session goes on', async () => {
+    await withSession(async (page, host) => {
+      const cookie = (await page.context().cookies()).map((c) => `${c.name}=${c.value}`).join('; ');
+      const own = new URL(host.base).host;
+      const action = JSON.stringify({ command: ['rect', 0, 0, 10, 10] });
+      const json = { 'Content-Type': 'application/json' };
+      const cases = [
+        { name: 'no token', headers: { Host: own }, status: 403 },
+        { name: 'another Host', headers: { Host: `evil.example:${new URL(host.base).port}`, Cookie: cookie }, status: 403 },
+        { name: 'POST without the token', method: 'POST', target: '/api/action', body: action,
+          headers: { ...json, Host: own, Origin: host.base }, status: 403 },
+        { name: 'POST from another Origin', method: 'POST', target: '/api/action', body: action,
+          headers: { ...json, Host: own, Cookie: cookie, Origin: 'http://evil.example' }, status: 403 },
+        { name: 'POST without an Origin', method: 'POST', target: '/api/action', body: action,
+          headers: { ...json, Host: own, Cookie: cookie }, status: 403 },
+      ];
+      const before = (await pageState(page)).version;
+      for (const refused of cases) {
+        const reply = await request(host, refused);
+        assert.equal(reply.status, refused.status, `${refused.name}: ${reply.text}`);
+        assert.equal(reply.headers['access-control-allow-origin'], undefined);
+      }
+      assert.equal((await pageState(page)).version, before, 'no refused request ran');
+      const rightly = await request(host, { headers: { Host: own, Cookie: cookie } });
+      assert.equal(rightly.status, 200);
+
+      // A malformed request from the page: its error shows, and the next action works.
+      const malformed = ['{"command": ', '{"command": [5, [1]]}', '{"command": ["pref", "a", "b", "c"]}'];
+      for (const body of malformed) {
+        const reply = await page.evaluate(async (text) => {
+          const api = await import('/app/api.js');
+          return api.rawPost(text);
+        }, body);
+        assert.equal(reply.ok, false, body);
+        await page.waitForSelector('#status.error');
+        assert.ok((await page.textContent('#status')).length > 0);
+      }
+      await drawRect(page, [50, 50], [90, 90], '#e53935');
+      assert.doesNotMatch(await page.getAttribute('#status', 'class') ?? '', /error/);
+      assert.equal((await pageState(page)).document.selection.length, 1);
+    }, /status of 400/);
   });
 });
