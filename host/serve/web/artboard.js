@@ -25,7 +25,7 @@ export function selectedHandles() {
 function fittedZoom(doc) {
   const area = document.getElementById('canvas-area');
   const across = (area.clientWidth - 32) / doc.width;
-  const up = (area.clientHeight - 32) / doc.height;
+  const up = (area.clientHeight - 56) / doc.height; // room for the isolation bar
   return Math.max(0.05, Math.min(across, up));
 }
 
