@@ -121,8 +121,9 @@ describe('the road of one live copy, with the mouse', { skip }, () => {
       await screenshot(page, 'road-1-painted');
 
       // Make: drawing now goes into the live copy's edit art.
-      await act(page, () => chooseMenu(page, 'Object', 'Morvellan', 'Make'));
-      let state = await pageState(page);
+      await chooseMenu(page, 'Object', 'Morvellan', 'Make');
+      await page.locator('#isolation-bar').waitFor({ state: 'visible' });
+      const state = await pageState(page);
       assert.equal(state.document.isolation?.kind, 'edit');
       assert.equal(state.document.history.undo, 'Undo Make');
       const tile = state.document.selection.map((s) => s.bounds)
