@@ -14,3 +14,13 @@ function(morvellan_precompile target)
     target_precompile_headers(${target} PRIVATE ${MORVELLAN_STANDARD_HEADERS} ${ARGN})
   endif()
 endfunction()
+
+# The same for test code, with GoogleTest, when clang compiles it (the sanitizer build). GCC 12
+# compiling test code against a precompiled standard library warns falsely from inside the
+# library (array bounds of inlined string copies), which the library's own headers would have
+# kept quiet.
+function(morvellan_precompile_tests target)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    morvellan_precompile(${target} <gtest/gtest.h>)
+  endif()
+endfunction()

@@ -14,6 +14,13 @@ SvgWriter::SvgWriter(const Documents& documents, const Document& document)
   }
 }
 
+namespace {
+
+// Stands in the queue for the end of a plug-in object's result art.
+const Art kEndOfResult{};
+
+}  // namespace
+
 void SvgWriter::writeArt(const Art& root, std::string& out) {
   // Iterative, as trees may be deeper than the stack; null stands for the end of a group.
   std::vector<const Art*> pending{&root};
@@ -22,6 +29,10 @@ void SvgWriter::writeArt(const Art& root, std::string& out) {
     pending.pop_back();
     if (art == nullptr) {
       out += "</g>\n";
+      continue;
+    }
+    if (art == &kEndOfResult) {
+      --insideResult_;
       continue;
     }
     if ((art->attributes & kArtHidden) != 0) continue;
@@ -38,12 +49,16 @@ void SvgWriter::writeArt(const Art& root, std::string& out) {
       case ArtType::PluginArt:
         // What the plug-in drew, never what the user edits.
         if (!art->resultArt) break;
-        if (markObjects_ && nesting_ == 0) {
+        if (markObjects_ && nesting_ == 0 && insideResult_ == 0) {
           out += "<g";
           appendMark(*art, out);
-          out += ">\n";
+          out += " data-plugin=\"1\">\n";
           pending.push_back(nullptr);
         }
+        // What the result art holds is drawn for the plug-in object and named by its mark
+        // alone: nobody picks it.
+        pending.push_back(&kEndOfResult);
+        ++insideResult_;
         pending.push_back(art->resultArt.get());
         break;
       case ArtType::SymbolInstance:
@@ -56,7 +71,7 @@ void SvgWriter::writeArt(const Art& root, std::string& out) {
 }
 
 void SvgWriter::appendMark(const Art& art, std::string& out) const {
-  if (!markObjects_ || nesting_ != 0) return;
+  if (!markObjects_ || nesting_ != 0 || insideResult_ != 0) return;
   out += " data-h=\"" + std::to_string(art.handle) + '"';
 }
 

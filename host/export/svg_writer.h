@@ -30,7 +30,8 @@ class SvgWriter {
   void writeArt(const Art& art, std::string& out);
   // Marks each element drawn for an object of the page (not of a definition) with the value of
   // its handle, data-h="N", and wraps the result art of plug-in art in a group marked with the
-  // plug-in art's handle: a person's session finds which object a click meant. Off by default.
+  // plug-in art's handle and data-plugin="1" (the objects of the result art carry no marks of
+  // their own): a person's session finds which object a click meant. Off by default.
   void markObjects(bool on) { markObjects_ = on; }
   // The content of <defs> for everything written so far: clip paths in the order met, then
   // patterns and symbols in the document's order.
@@ -84,6 +85,7 @@ class SvgWriter {
   size_t clipCount_ = 0;
   int nesting_ = 0;  // definitions being written, one inside the other
   bool markObjects_ = false;
+  int insideResult_ = 0;  // result arts being written, one inside the other
   // Appends the mark of the art when marking is on and no definition is being written.
   void appendMark(const Art& art, std::string& out) const;
 };

@@ -136,6 +136,11 @@ void WebServer::start() {
   server.new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
   server.set_payload_max_length(options_.maxRequestBytes);
   server.set_keep_alive_timeout(kLongPollSeconds + 10);
+  // A state or a reply goes out in more than one write: without this, the second waits for the
+  // browser's delayed acknowledgement of the first, up to 200 ms on Linux.
+  server.set_tcp_nodelay(true);
+  // A page sends a request for every action and every state; its connections stay open.
+  server.set_keep_alive_max_count(1'000'000);
   server.set_default_headers({
       {"Content-Security-Policy",
        "default-src 'none'; script-src 'self'; style-src 'self'; img-src 'self' data:; "

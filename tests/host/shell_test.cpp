@@ -198,15 +198,33 @@ TEST_F(ShellSessionTest, ConfinedFilesStayBelowTheCurrentFolder) {
   EXPECT_TRUE(run("save kept.mvd; open kept.mvd; dump x..json")) << err_.str();
   EXPECT_TRUE(std::filesystem::exists(folder / "inside" / "kept.mvd"));
 
-  // Links inside the folder that lead out of it: to a folder, to a file, and to nothing yet
-  // (which writing would create outside).
-  std::filesystem::create_directory_symlink(folder, folder / "inside" / "up");
+  std::filesystem::current_path(started);
+  std::filesystem::remove_all(folder);
+}
+
+TEST_F(ShellSessionTest, ConfinedFilesDoNotLeaveThroughLinks) {
+  const auto folder = std::filesystem::temp_directory_path() / "morvellan-shell-links";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "inside");
+  std::error_code unsupported;
+  std::filesystem::create_directory_symlink(folder, folder / "inside" / "up", unsupported);
+  if (unsupported) {
+    std::filesystem::remove_all(folder);
+    GTEST_SKIP() << "this system makes no symbolic links: " << unsupported.message();
+  }
   std::filesystem::create_symlink(folder / "outside.mvd", folder / "inside" / "file.mvd");
   std::filesystem::create_symlink(folder / "made.mvd", folder / "inside" / "dangling.mvd");
   std::filesystem::create_directory(folder / "inside" / "sub");
   std::filesystem::create_directory_symlink(folder / "inside" / "sub", folder / "inside" / "in");
-  for (const std::string line : {"save up/x.mvd", "open file.mvd", "save dangling.mvd",
-                                 "export svg up/inside/../x.svg", "dump ."}) {
+  const auto started = std::filesystem::current_path();
+  std::filesystem::current_path(folder / "inside");
+  ASSERT_TRUE(run("new; rect 0 0 10 10 as a; save ../outside.mvd")) << err_.str();
+  shell_.confineFiles(true);
+
+  // Links inside the folder that lead out of it: to a folder, to a file, and to nothing yet
+  // (which writing would create outside).
+  for (const std::string line :
+       {"save up/x.mvd", "open file.mvd", "save dangling.mvd", "export svg up/x.svg", "dump ."}) {
     err_.str("");
     EXPECT_FALSE(run(line)) << line;
     EXPECT_NE(err_.str().find("only files below the current folder"), std::string::npos)

@@ -78,6 +78,20 @@ TEST_F(ServeSessionTest, ADialogWaitsForItsAnswerAndRefusesEverythingElse) {
         Json{"select", "lc"}}) {
     ASSERT_EQ(command(words)["ok"], true) << words.dump();
   }
+  // The page marks the layer, the panel and the live copy; what the live copy's result art
+  // holds is named by the live copy's mark alone. The edit art the drawing tools aim into since
+  // Make is drawn on top, with marks of its own.
+  const std::string whole = state()["document"]["artboard"];
+  ASSERT_NE(whole.find("<g data-isolated=\"1\">"), std::string::npos) << whole;
+  const std::string artboard = whole.substr(0, whole.find("<g data-isolated"));
+  EXPECT_NE(artboard.find("data-plugin=\"1\""), std::string::npos) << artboard;
+  size_t marks = 0;
+  for (size_t at = artboard.find("data-h="); at != std::string::npos;
+       at = artboard.find("data-h=", at + 1)) {
+    ++marks;
+  }
+  EXPECT_EQ(marks, 3u) << artboard;
+
   Json clicked;
   std::thread click = commandLater({"click", "new"}, clicked);
   const Json asking =

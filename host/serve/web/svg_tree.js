@@ -44,11 +44,10 @@ export function innermostObjectAt(target, svg) {
   return element;
 }
 
-// Plug-in art is a group around its result art group, which holds the result's objects; a
-// group holds its members directly. A group of one group looks the same, so callers fall back.
+// Plug-in art (a live copy) is a group marked data-plugin around its result art, whose
+// objects carry no marks of their own.
 export function looksLikePluginArt(element) {
-  const children = [...element.children].filter((child) => child.hasAttribute('data-h'));
-  return element.tagName === 'g' && children.length === 1 && children[0].tagName === 'g';
+  return element.hasAttribute('data-plugin');
 }
 
 export function elementsOf(svg, handles) {
