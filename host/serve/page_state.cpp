@@ -152,8 +152,11 @@ Json paletteJson(Host& host, const std::string& picture) {
                      {"text", item->text},
                      {"tip", item->tipEnabled ? item->tip : std::string()}});
   }
-  return {{"caption", palette->caption}, {"width", palette->width},   {"height", palette->height},
-          {"picture", picture},          {"items", std::move(items)}, {"menu", std::move(menu)}};
+  // The picture shows the window's title bar above the face; item rectangles are the face's.
+  return {{"caption", palette->caption}, {"width", palette->width},
+          {"height", palette->height},   {"titleBar", render::kTitleBarHeight},
+          {"picture", picture},          {"items", std::move(items)},
+          {"menu", std::move(menu)}};
 }
 
 Json menusJson(const std::vector<ShownMenuItem>* menus) {

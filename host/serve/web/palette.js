@@ -15,12 +15,12 @@ function modifierWords(event) {
   return words;
 }
 
-function hitArea(item) {
+function hitArea(item, titleBar) {
   const area = element('button', 'palette-item');
   area.type = 'button';
   const [left, top, right, bottom] = item.rect;
   area.style.left = `${left}px`;
-  area.style.top = `${top}px`;
+  area.style.top = `${top + titleBar}px`;
   area.style.width = `${right - left}px`;
   area.style.height = `${bottom - top}px`;
   area.dataset.role = item.role;
@@ -73,15 +73,18 @@ export function renderPalette(state) {
     panel.replaceChildren(element('p', 'empty', 'The Morvellan palette is closed (Window > Morvellan).'));
     return;
   }
-  const title = element('div', 'palette-title');
-  title.append(element('span', 'palette-caption', palette.caption), paletteMenu(palette));
+  // The picture holds the window: its title bar with the caption and the menu button, then the
+  // face. The page's menu button lies over the picture's own.
+  const titleBar = palette.titleBar ?? 0;
+  const menu = paletteMenu(palette);
+  menu.style.height = `${titleBar}px`;
   const face = element('div', 'palette-face');
   face.style.width = `${palette.width}px`;
-  face.style.height = `${palette.height}px`;
+  face.style.height = `${palette.height + titleBar}px`;
   const picture = element('img', 'palette-picture');
-  picture.alt = 'Morvellan palette';
+  picture.alt = `${palette.caption} palette`;
   picture.width = palette.width;
-  picture.height = palette.height;
+  picture.height = palette.height + titleBar;
   // Keep the image element while its picture is the same, so it does not flicker.
   const previous = panel.querySelector('.palette-picture');
   const reuse = previous && drawnPicture === palette.picture;
@@ -89,7 +92,8 @@ export function renderPalette(state) {
   if (!reuse) picture.src = palette.picture;
   drawnPicture = palette.picture;
   for (const item of palette.items) {
-    if (item.visible) face.append(hitArea(item));
+    if (item.visible) face.append(hitArea(item, titleBar));
   }
-  panel.replaceChildren(title, face);
+  face.append(menu);
+  panel.replaceChildren(face);
 }
