@@ -243,6 +243,7 @@ const std::string* palettePicture(Host& host, PalettePictureCache& cache) {
   if (signature != cache.signature || cache.png.empty()) {
     cache.png = render::palettePng(*palette, kPaletteScale);
     cache.signature = std::move(signature);
+    ++cache.revision;
   }
   return &cache.png;
 }

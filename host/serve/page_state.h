@@ -39,6 +39,7 @@ nlohmann::json pageState(Host& host, const PageStateInputs& inputs);
 struct PalettePictureCache {
   std::string signature;
   std::string png;
+  uint64_t revision = 0;  // counts the pictures made: the page loads a picture once
 };
 const std::string* palettePicture(Host& host, PalettePictureCache& cache);
 

@@ -314,7 +314,7 @@ void Session::publish() {
   inputs.transcript = &transcript_;
   inputs.version = state->version;
   if (png != nullptr)
-    inputs.palettePicture = "/api/palette.png?v=" + std::to_string(state->version);
+    inputs.palettePicture = "/api/palette.png?v=" + std::to_string(paletteCache_.revision);
   Json json = pageState(host_, inputs);
   json["files"] = filesIn(options_.workFolder);
   state->json = json.dump(-1, ' ', false, Json::error_handler_t::replace);
