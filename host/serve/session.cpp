@@ -150,7 +150,10 @@ void Session::run() {
     std::optional<Request> request = nextRequest(deadline);
     {
       std::lock_guard lock(inboxMutex_);
-      if (stopping_) break;
+      if (stopping_) {
+        if (request) request->reply.set_value(refusal(503, "the session has ended"));
+        break;
+      }
     }
     bool changed = advanceClock();
     if (request) {
@@ -315,9 +318,16 @@ void Session::publish() {
   inputs.version = state->version;
   if (png != nullptr)
     inputs.palettePicture = "/api/palette.png?v=" + std::to_string(paletteCache_.revision);
-  Json json = pageState(host_, inputs);
-  json["files"] = filesIn(options_.workFolder);
-  state->json = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  try {
+    Json json = pageState(host_, inputs);
+    json["files"] = filesIn(options_.workFolder);
+    state->json = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  } catch (const std::exception& failure) {
+    // The page shows what went wrong; the session and its document go on.
+    state->json = Json{{"version", state->version},
+                       {"error", std::string("the state could not be made: ") + failure.what()}}
+                      .dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
   state->script = transcript_.script();
   {
     std::lock_guard lock(stateMutex_);

@@ -65,7 +65,9 @@ export async function pollState() {
       pause = 250;
       if (typeof next.version === 'number' && (after === null || next.version > after)) {
         after = next.version;
-        publish(next);
+        // A state the host could not make: the page keeps showing the last one.
+        if (next.error) showStatus(next.error, true);
+        else publish(next);
       }
     } catch (error) {
       showStatus(`Lost the session (${error.message}); trying again…`, true);
