@@ -122,7 +122,7 @@ std::string ObjectLabels::placeOf(const Art& art) const {
     }
     at = parent;
   }
-  if (at->label.empty() == false) steps.push_back(at->label);
+  if (!at->label.empty()) steps.push_back(at->label);
   std::string place;
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
     if (!place.empty()) place += '/';

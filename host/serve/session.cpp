@@ -328,7 +328,6 @@ void Session::publish() {
                        {"error", std::string("the state could not be made: ") + failure.what()}}
                       .dump(-1, ' ', false, Json::error_handler_t::replace);
   }
-  state->script = transcript_.script();
   {
     std::lock_guard lock(stateMutex_);
     state_ = std::move(state);

@@ -51,7 +51,6 @@ struct PublishedState {
   uint64_t version = 0;
   std::string json;
   std::shared_ptr<const std::string> palettePng;  // null while no palette shows
-  std::string script;                             // the transcript as a script
 };
 
 class Session {
@@ -70,6 +69,9 @@ class Session {
   // The state published with a version above after, waiting up to wait for one; else the
   // latest.
   std::shared_ptr<const PublishedState> stateAfter(uint64_t after, std::chrono::milliseconds wait);
+  // Any thread: the transcript as a script, made when it is asked for rather than with every
+  // state, since it grows with the session.
+  std::string script() const { return transcript_.script(); }
   // Makes run() return soon, answering what still waits with 503.
   void stop();
 

@@ -3,13 +3,9 @@
 namespace refhost::serve {
 
 void Transcript::command(const std::string& line) {
-  if (pendingWait_ > 0) {
-    lines_.push_back("wait " + std::to_string(pendingWait_));
-    pendingWait_ = 0;
-  }
-  for (std::string& answer : answers_) lines_.push_back(std::move(answer));
-  answers_.clear();
-  lines_.push_back(line);
+  writeWait();
+  writeAnswers();
+  append(line);
 }
 
 void Transcript::refused(const std::string& line, const std::string& why) {
@@ -19,20 +15,34 @@ void Transcript::refused(const std::string& line, const std::string& why) {
   for (char& c : comment) {
     if (c == '\n' || c == '\r') c = ' ';
   }
-  lines_.push_back(std::move(comment));
+  append(std::move(comment));
 }
 
 void Transcript::timersFired() {
-  for (std::string& answer : answers_) lines_.push_back(std::move(answer));
-  answers_.clear();
-  if (pendingWait_ > 0) lines_.push_back("wait " + std::to_string(pendingWait_));
+  writeAnswers();
+  writeWait();
+}
+
+void Transcript::writeWait() {
+  if (pendingWait_ > 0) append("wait " + std::to_string(pendingWait_));
   pendingWait_ = 0;
+}
+
+void Transcript::writeAnswers() {
+  for (std::string& answer : answers_) append(std::move(answer));
+  answers_.clear();
+}
+
+void Transcript::append(std::string line) {
+  std::lock_guard lock(mutex_);
+  lines_.push_back(std::move(line));
 }
 
 std::string Transcript::script() const {
   std::string text =
       "# A session of morvellan-host in the browser. Replay it with:\n"
       "#   morvellan-host session.txt\n";
+  std::lock_guard lock(mutex_);
   for (const std::string& line : lines_) text += line + "\n";
   return text;
 }

@@ -246,9 +246,8 @@ void WebServer::start() {
   });
 
   server.Get("/api/script", [this](const httplib::Request&, httplib::Response& response) {
-    const auto state = session_.stateAfter(0, std::chrono::milliseconds(0));
     response.set_header("Content-Disposition", "attachment; filename=\"morvellan-session.txt\"");
-    response.set_content(state ? state->script : std::string(), "text/plain; charset=utf-8");
+    response.set_content(session_.script(), "text/plain; charset=utf-8");
   });
 
   server.Post("/api/action", [this](const httplib::Request& request, httplib::Response& response) {
