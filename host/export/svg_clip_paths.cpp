@@ -43,7 +43,7 @@ bool hasMasks(const Art& group) {
 std::string SvgWriter::clipPathId(const Art& group) {
   if (!group.clipped || !hasMasks(group)) return {};
   const std::string id = "clip-" + std::to_string(++clipCount_);
-  clipPaths_ += "<clipPath id=\"" + id + "\">\n";
+  std::string out = "<clipPath id=\"" + id + "\">\n";
   // A clip path holds shapes only, so groups, plug-in art and instances inside a mask give
   // their paths, each through the matrices above it. Front ones are pushed first, so the
   // outlines come back to front like everything else.
@@ -60,7 +60,7 @@ std::string SvgWriter::clipPathId(const Art& group) {
     switch (art.type) {
       case ArtType::Path:
       case ArtType::CompoundPath:
-        appendOutline(clipPaths_, outline);
+        appendOutline(out, outline);
         break;
       case ArtType::Group:
         for (const Art* child = art.firstChild; child != nullptr; child = child->next) {
@@ -84,7 +84,8 @@ std::string SvgWriter::clipPathId(const Art& group) {
         break;
     }
   }
-  clipPaths_ += "</clipPath>\n";
+  out += "</clipPath>\n";
+  clipPaths_.emplace_back(id, std::move(out));
   return id;
 }
 

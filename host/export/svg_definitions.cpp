@@ -114,16 +114,22 @@ void SvgWriter::writeSymbolDefinition(const Pattern& symbol, Definition& definit
       "<symbol id=\"" + definition.id + "\" overflow=\"visible\">\n" + art + "</symbol>\n";
 }
 
-std::string SvgWriter::definitions() const {
-  std::string out = clipPaths_;
+std::vector<std::pair<std::string, std::string>> SvgWriter::definitionList() const {
+  std::vector<std::pair<std::string, std::string>> list = clipPaths_;
   for (const auto& [key, definition] : definitions_) {
     if (definition.id.empty()) continue;
-    out += definition.text;
+    list.emplace_back(definition.id, definition.text);
     for (const auto& [matrix, id] : definition.placements) {
-      out += "<pattern id=\"" + id + "\" xlink:href=\"#" + definition.id +
-             "\" patternTransform=\"" + matrix + "\"/>\n";
+      list.emplace_back(id, "<pattern id=\"" + id + "\" xlink:href=\"#" + definition.id +
+                                "\" patternTransform=\"" + matrix + "\"/>\n");
     }
   }
+  return list;
+}
+
+std::string SvgWriter::definitions() const {
+  std::string out;
+  for (const auto& [id, text] : definitionList()) out += text;
   return out;
 }
 

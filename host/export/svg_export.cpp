@@ -11,26 +11,48 @@
 
 namespace refhost {
 
-std::string exportSvg(Host& host, const Document& document, const SvgPageOptions& options) {
+SvgPage exportSvgPage(Host& host, const Document& document, const SvgPageOptions& options) {
   const HostReal width = document.width;
   const HostReal height = document.height;
   if (!(width > 0) || !(height > 0) || !std::isfinite(width) || !std::isfinite(height)) {
     throw std::runtime_error("the page has no area to draw");
   }
+  SvgPage page;
   svg::SvgWriter writer(host.documents(), document);
   writer.markObjects(options.markObjects);
+  const auto writeContainer = [&writer, &page](const Art& group, std::string key,
+                                               std::string open) {
+    std::vector<const Art*> children;
+    if (!writer.openContainer(group, open, children)) return;
+    SvgContainer& container = page.containers.emplace_back();
+    container.key = std::move(key);
+    container.open = std::move(open);
+    for (const Art* child : children) {
+      std::string text;
+      writer.writeArt(*child, text);
+      if (!text.empty())
+        container.pieces.push_back({std::to_string(child->handle), std::move(text)});
+    }
+  };
   // Layers front to back in the document: the back one is drawn first.
-  std::string layers;
   for (auto layer = document.layers.rbegin(); layer != document.layers.rend(); ++layer) {
-    if ((*layer)->visible) writer.writeArt(*(*layer)->group, layers);
+    if ((*layer)->visible)
+      writeContainer(*(*layer)->group, std::to_string((*layer)->group->handle), {});
   }
   if (options.onTop != nullptr) {
-    layers += "<g data-isolated=\"1\">\n";
-    writer.writeArt(*options.onTop, layers);
-    layers += "</g>\n";
+    std::string text;
+    writer.writeArt(*options.onTop, text);
+    SvgContainer& top = page.containers.emplace_back();
+    top.key = "top";
+    top.open = "<g data-isolated=\"1\">\n";
+    if (!text.empty())
+      top.pieces.push_back({std::to_string(options.onTop->handle), std::move(text)});
   }
+  for (auto& [id, text] : writer.definitionList())
+    page.definitions.push_back({id, std::move(text)});
 
-  std::string out =
+  std::string& out = page.frameStart;
+  out =
       "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
       "version=\"1.1\" width=\"";
@@ -41,13 +63,30 @@ std::string exportSvg(Host& host, const Document& document, const SvgPageOptions
   svg::appendNumber(out, width);
   out += ' ';
   svg::appendNumber(out, height);
-  out += "\">\n<defs>\n" + writer.definitions() + "</defs>\n";
+  out += "\">\n<defs>\n";
   // The document's vertical axis runs up, SVG's down: one flip for the whole page keeps every
   // coordinate below it as the document has it.
-  out += "<g transform=\"";
-  svg::appendMatrix(out, HostMatrix{1, 0, 0, -1, 0, height});
-  out += "\">\n" + layers + "</g>\n</svg>\n";
-  return out;
+  page.frameMiddle = "</defs>\n<g transform=\"";
+  svg::appendMatrix(page.frameMiddle, HostMatrix{1, 0, 0, -1, 0, height});
+  page.frameMiddle += "\">\n";
+  page.frameEnd = "</g>\n</svg>\n";
+  return page;
+}
+
+std::string SvgPage::text() const {
+  std::string out = frameStart;
+  for (const SvgPiece& definition : definitions) out += definition.text;
+  out += frameMiddle;
+  for (const SvgContainer& container : containers) {
+    out += container.open;
+    for (const SvgPiece& piece : container.pieces) out += piece.text;
+    out += "</g>\n";
+  }
+  return out + frameEnd;
+}
+
+std::string exportSvg(Host& host, const Document& document, const SvgPageOptions& options) {
+  return exportSvgPage(host, document, options).text();
 }
 
 void exportSvgFile(Host& host, const Document& document, const std::filesystem::path& path) {

@@ -1,5 +1,7 @@
 // The art tree as SVG elements: paths, compound paths, groups (clipped or not), the result art
 // of plug-in art and symbol instances.
+#include <iterator>
+
 #include "host/document/documents.h"
 #include "host/export/svg_numbers.h"
 #include "host/export/svg_path_data.h"
@@ -73,6 +75,17 @@ void SvgWriter::writeArt(const Art& root, std::string& out) {
 void SvgWriter::appendMark(const Art& art, std::string& out) const {
   if (!markObjects_ || nesting_ != 0 || insideResult_ != 0) return;
   out += " data-h=\"" + std::to_string(art.handle) + '"';
+}
+
+bool SvgWriter::openContainer(const Art& group, std::string& open,
+                              std::vector<const Art*>& children) {
+  if ((group.attributes & kArtHidden) != 0) return false;
+  std::vector<const Art*> pending;
+  openGroup(group, open, pending);
+  // openGroup queues the group's end first and its children front to back: back to front is
+  // the queue read from its end.
+  children.assign(pending.rbegin(), std::prev(pending.rend()));
+  return true;
 }
 
 void SvgWriter::openGroup(const Art& group, std::string& out, std::vector<const Art*>& pending) {

@@ -28,6 +28,9 @@ class SvgWriter {
   // Appends the elements that draw the art as it shows: back to front, hidden art left out,
   // plug-in art through its result art.
   void writeArt(const Art& art, std::string& out);
+  // Opens a group's element (into open; its end is "</g>\n") and gives the children it draws,
+  // back to front, for the caller to write one by one; false when the group is hidden.
+  bool openContainer(const Art& group, std::string& open, std::vector<const Art*>& children);
   // Marks each element drawn for an object of the page (not of a definition) with the value of
   // its handle, data-h="N", and wraps the result art of plug-in art in a group marked with the
   // plug-in art's handle and data-plugin="1" (the objects of the result art carry no marks of
@@ -36,6 +39,8 @@ class SvgWriter {
   // The content of <defs> for everything written so far: clip paths in the order met, then
   // patterns and symbols in the document's order.
   std::string definitions() const;
+  // The same, one (id, element) pair per definition.
+  std::vector<std::pair<std::string, std::string>> definitionList() const;
 
  private:
   // A pattern or symbol of the document, by its place in the document's list; a symbol that
@@ -81,7 +86,7 @@ class SvgWriter {
   const Document& document_;
   std::unordered_map<const Pattern*, size_t> patternIndex_;
   std::map<Key, Definition> definitions_;
-  std::string clipPaths_;
+  std::vector<std::pair<std::string, std::string>> clipPaths_;  // id, element
   size_t clipCount_ = 0;
   int nesting_ = 0;  // definitions being written, one inside the other
   bool markObjects_ = false;

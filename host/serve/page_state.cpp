@@ -54,15 +54,25 @@ Json selectionJson(Documents& documents, Document& document) {
 }
 
 // The container drawing goes into when it is not a layer: a group, or the edit art of plug-in
-// art (then the object is the plug-in art).
-Json isolationJson(Documents& documents, Document& document, const Art** onTop) {
+// art. Null when drawing goes into a layer.
+const Art* isolatedContainer(Documents& documents, Document& document) {
   const Art* container = documents.findArt(document.insertion.art);
   if (container == nullptr || container->layer != nullptr ||
       document.insertion.placement != Placement::InsideOnTop) {
     return nullptr;
   }
-  if (container->role == ArtRole::EditArt && container->parent != nullptr) {
-    *onTop = container;
+  return container;
+}
+
+bool isEditArt(const Art& container) {
+  return container.role == ArtRole::EditArt && container.parent != nullptr;
+}
+
+// The isolation, named by its object: the group, or the plug-in art whose edit art it is.
+Json isolationJson(Documents& documents, Document& document) {
+  const Art* container = isolatedContainer(documents, document);
+  if (container == nullptr) return nullptr;
+  if (isEditArt(*container)) {
     return {{"h", container->parent->handle}, {"kind", "edit"}, {"container", container->handle}};
   }
   return {{"h", container->handle}, {"kind", "group"}, {"container", container->handle}};
@@ -107,26 +117,18 @@ Json layersJson(Document& document) {
   return layers;
 }
 
-Json documentJson(Host& host, PageStateInputs const& inputs) {
+Json documentJson(Host& host) {
   Documents& documents = host.documents();
   Document* document = documents.current();
   if (document == nullptr) return nullptr;
-  const Art* onTop = nullptr;
-  Json isolation = isolationJson(documents, *document, &onTop);
-  SvgPageOptions options;
-  options.markObjects = true;
-  options.onTop = onTop;
-  Json state = {{"width", document->width},
-                {"height", document->height},
-                {"artboard", exportSvg(host, *document, options)},
-                {"isolation", std::move(isolation)},
-                {"selection", selectionJson(documents, *document)},
-                {"layers", layersJson(*document)},
-                {"swatches", swatchesJson(documents, *document)},
-                {"symbols", symbolsJson(*document)},
-                {"history", historyJson(host, *document)}};
-  (void)inputs;
-  return state;
+  return {{"width", document->width},
+          {"height", document->height},
+          {"isolation", isolationJson(documents, *document)},
+          {"selection", selectionJson(documents, *document)},
+          {"layers", layersJson(*document)},
+          {"swatches", swatchesJson(documents, *document)},
+          {"symbols", symbolsJson(*document)},
+          {"history", historyJson(host, *document)}};
 }
 
 Json paletteJson(Host& host, const std::string& picture) {
@@ -223,12 +225,24 @@ Json describeDialog(const Dialog& dialog) {
 
 Json pageState(Host& host, const PageStateInputs& inputs) {
   return {{"version", inputs.version},
-          {"document", documentJson(host, inputs)},
+          {"document", documentJson(host)},
           {"palette", paletteJson(host, inputs.palettePicture)},
           {"menus", menusJson(inputs.menus)},
           {"dialog", inputs.openDialog != nullptr ? *inputs.openDialog : Json(nullptr)},
           {"shown", shownJson(host)},
           {"transcript", transcriptJson(inputs.transcript)}};
+}
+
+std::optional<SvgPage> artboardPage(Host& host) {
+  Documents& documents = host.documents();
+  Document* document = documents.current();
+  if (document == nullptr) return std::nullopt;
+  // The edit art a person works in is drawn on top, as itself.
+  const Art* container = isolatedContainer(documents, *document);
+  SvgPageOptions options;
+  options.markObjects = true;
+  options.onTop = container != nullptr && isEditArt(*container) ? container : nullptr;
+  return exportSvgPage(host, *document, options);
 }
 
 const std::string* palettePicture(Host& host, PalettePictureCache& cache) {

@@ -1,7 +1,7 @@
-// What the page shows, as JSON built from the host's model after every action: the artboard
-// (the host's own SVG, each object's element marked with its handle), the selection, layers,
-// swatches and symbols, the history, the menus as last opened, the options palette with its
-// items, the dialog waiting for the person, the alerts and dialogs shown, and the transcript.
+// What the page shows, as JSON built from the host's model after every action: the document
+// (its size, isolation, selection, layers, swatches, symbols and history), the menus as last
+// opened, the options palette with its items, the dialog waiting for the person, the alerts
+// and dialogs shown, and the transcript. The artboard goes in pieces of its own.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/actions/menu_actions.h"
+#include "host/export/svg_export.h"
 
 namespace refhost {
 class Host;
@@ -33,6 +34,11 @@ struct PageStateInputs {
 };
 
 nlohmann::json pageState(Host& host, const PageStateInputs& inputs);
+
+// The artboard: the host's own picture of the current document's page, each object's element
+// marked with its handle and the edit art a person works inside drawn on top; none without a
+// document. std::runtime_error for a page without area.
+std::optional<SvgPage> artboardPage(Host& host);
 
 // The options palette when it is shown, else null; its picture's bytes (PNG) are made only
 // when its display lists changed since the last call with the same cache.

@@ -303,6 +303,15 @@ std::optional<ModalAnswer> Session::waitForAnswer(const Dialog& dialog) {
   return answer;
 }
 
+std::string PublishedState::text(uint64_t have) const {
+  // The artboard goes first, put together for the page; the rest is the same for every page.
+  std::string out = "{\"artboard\":";
+  out += artboard ? artboard->json(have) : "null";
+  if (json.size() > 2) out += ',';
+  out.append(json, 1);
+  return out;
+}
+
 void Session::publish() {
   auto state = std::make_shared<PublishedState>();
   {
@@ -322,6 +331,12 @@ void Session::publish() {
     Json json = pageState(host_, inputs);
     json["files"] = filesIn(options_.workFolder);
     state->json = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (std::optional<SvgPage> page = artboardPage(host_)) {
+      const std::shared_ptr<const PublishedState> last =
+          stateAfter(0, std::chrono::milliseconds(0));
+      state->artboard = ArtboardPieces::next(last ? last->artboard.get() : nullptr,
+                                             std::move(*page), state->version);
+    }
   } catch (const std::exception& failure) {
     // The page shows what went wrong; the session and its document go on.
     state->json = Json{{"version", state->version},

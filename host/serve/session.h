@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "host/actions/menu_actions.h"
+#include "host/serve/artboard_pieces.h"
 #include "host/serve/page_commands.h"
 #include "host/serve/page_state.h"
 #include "host/serve/serve_options.h"
@@ -49,8 +50,12 @@ struct PageReply {
 // What the host thread published after its last action.
 struct PublishedState {
   uint64_t version = 0;
-  std::string json;
-  std::shared_ptr<const std::string> palettePng;  // null while no palette shows
+  std::string json;                                // everything but the artboard
+  std::shared_ptr<const ArtboardPieces> artboard;  // null without a document
+  std::shared_ptr<const std::string> palettePng;   // null while no palette shows
+
+  // The state as the page reads it, for a page that holds the artboard as of version have.
+  std::string text(uint64_t have) const;
 };
 
 class Session {

@@ -19,6 +19,10 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr size_t kWorkerThreads = 16;
+// The HTTP library compresses a body typed exactly "application/json" for a browser that takes
+// it, with brotli at its slowest setting: on the loopback that took 150 ms for a state the page
+// waits on. With the character set named the type is still JSON and goes as it is.
+constexpr const char* kJsonType = "application/json; charset=utf-8";
 
 // Compares in time that does not depend on where the texts differ.
 bool sameSecret(const std::string& a, const std::string& b) {
@@ -67,8 +71,7 @@ std::optional<uint64_t> wholeNumberParam(const httplib::Request& request, const 
 
 void answerJson(httplib::Response& response, int status, const Json& body) {
   response.status = status;
-  response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace),
-                       "application/json");
+  response.set_content(body.dump(-1, ' ', false, Json::error_handler_t::replace), kJsonType);
 }
 
 void refuse(httplib::Response& response, int status, const std::string& message) {
@@ -219,11 +222,13 @@ void WebServer::start() {
              });
 
   server.Get("/api/state", [this](const httplib::Request& request, httplib::Response& response) {
-    // wait= shortens the wait, in milliseconds.
+    // wait= shortens the wait, in milliseconds; have= is the version whose artboard the page
+    // holds, so that only what changed since comes.
     const auto after = wholeNumberParam(request, "after", 0, 19);
     const auto wait = wholeNumberParam(request, "wait", kLongPollSeconds * 1000, 6);
-    if (!after || !wait) {
-      refuse(response, 400, "after= takes a version number, wait= milliseconds");
+    const auto have = wholeNumberParam(request, "have", 0, 19);
+    if (!after || !wait || !have) {
+      refuse(response, 400, "after= and have= take a version number, wait= milliseconds");
       return;
     }
     const auto state =
@@ -233,7 +238,7 @@ void WebServer::start() {
       refuse(response, 503, "the session has not started");
       return;
     }
-    response.set_content(state->json, "application/json");
+    response.set_content(state->text(*have), kJsonType);
   });
 
   server.Get("/api/palette.png", [this](const httplib::Request&, httplib::Response& response) {

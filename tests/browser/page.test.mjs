@@ -178,6 +178,65 @@ async function editMenuTexts(page) {
   return texts;
 }
 
+// The artboard's elements as text, tags and attributes only (the overlay and the zoom left out),
+// to compare the picture a page kept up to date with the one a new page draws.
+async function artboardPicture(page) {
+  return page.evaluate(() => {
+    const write = (element) => {
+      const attributes = [...element.attributes].map((a) => `${a.name}=${a.value}`).sort().join(' ');
+      return `<${element.tagName} ${attributes}>${[...element.children].map(write).join('')}</>`;
+    };
+    const svg = document.querySelector('#artboard svg.page');
+    return [...svg.children].filter((child) => !child.classList.contains('overlay')).map(write).join('\n');
+  });
+}
+
+// Waits until the page has drawn the host's latest state.
+async function settled(page) {
+  const latest = (await pageState(page)).version;
+  await page.waitForFunction((v) => Number(document.body.dataset.version) >= v, latest);
+}
+
+describe('the artboard kept up to date in pieces', { skip }, () => {
+  test('after each kind of change the page shows what a newly opened page shows', async () => {
+    await withSession(async (page, host) => {
+      const steps = {
+        'a live copy and plain objects': async () => {
+          await liveCopyScene(page);
+          await run(page, ['rect', 400, 600, 80, 40, 'fill', '#e53935', 'as', 'a'],
+            ['ellipse', 450, 650, 30, 20, 'fill', '#fdd835', 'as', 'b']);
+        },
+        'reordered, moved to another layer, a layer hidden and shown': async () => {
+          await run(page, ['arrange', 'a', 'above', 'b'], ['layer', 'add', 'Front'], ['layer', 'use', 'Front'],
+            ['rect', 60, 60, 50, 50, 'fill', '#43a047', 'as', 'c'], ['arrange', 'r2', 'above', 'c'],
+            ['layer', 'hide', 'Front', 'on'], ['layer', 'hide', 'Front', 'off'], ['move', 'c', 10, 10]);
+        },
+        'drawn inside the live copy, then left': async () => {
+          await run(page, ['select', 'lc'], ['isolate', '@sel/edit'],
+            ['ellipse', 110, 510, 8, 8, 'fill', '#8e24aa']);
+          await settled(page);
+          assert.ok(await page.locator('#artboard [data-isolated]').count(), 'the edit art is on top');
+          await run(page, ['isolate', 'none']);
+        },
+        'undone, redone, grouped and deleted': async () => {
+          await run(page, ['undo'], ['undo'], ['redo'], ['group', 'a', 'b', 'as', 'ab'], ['delete', 'c']);
+        },
+      };
+      for (const [name, step] of Object.entries(steps)) {
+        await step();
+        await settled(page);
+        const fresh = await openSession(browser, host);
+        try {
+          await settled(fresh.page);
+          assert.equal(await artboardPicture(page), await artboardPicture(fresh.page), name);
+        } finally {
+          await fresh.context.close();
+        }
+      }
+    });
+  });
+});
+
 describe('dialogs, alerts and the history', { skip }, () => {
   test('the New dialog survives a reload, a refused name shows an alert, and undo and redo carry the step names', async () => {
     await withSession(async (page) => {

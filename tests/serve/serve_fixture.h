@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -114,9 +115,11 @@ class ServeFixture : public ::testing::Test {
     });
   }
 
-  // The state published after the version, waiting for it.
-  Json state(uint64_t after = 0) {
-    auto reply = client_->Get("/api/state?wait=500&after=" + std::to_string(after), pageHeaders());
+  // The state published after the version, waiting for it; have= as the page sends it.
+  Json state(uint64_t after = 0, uint64_t have = 0) {
+    auto reply = client_->Get(
+        "/api/state?wait=500&after=" + std::to_string(after) + "&have=" + std::to_string(have),
+        pageHeaders());
     if (!reply || reply->status != 200) return nullptr;
     return Json::parse(reply->body, nullptr, false);
   }
@@ -130,6 +133,43 @@ class ServeFixture : public ::testing::Test {
     }
     return current;
   }
+  // The artboard's picture as a page holding the pieces puts it together: the pieces it was
+  // sent replace those it held (a null text keeps the held one), and the held ones are what it
+  // now shows.
+  struct HeldPieces {
+    std::map<std::string, std::string> texts;  // "frame", "def:ID", "open:KEY", "object:KEY"
+    std::string take(const std::string& key, const Json& text) {
+      if (!text.is_null()) texts[key] = text.get<std::string>();
+      const auto found = texts.find(key);
+      EXPECT_NE(found, texts.end()) << key << " was neither sent nor held";
+      return found != texts.end() ? found->second : std::string();
+    }
+  };
+  static std::string artboardText(const Json& artboard, HeldPieces& held) {
+    const std::string frame = held.take("frame", artboard["frame"]);
+    const size_t defsEnd = frame.find("</defs>");
+    const size_t pageEnd = frame.rfind("</g>");
+    std::string out = frame.substr(0, defsEnd);
+    for (const Json& definition : artboard["definitions"]) {
+      out += held.take("def:" + definition[0].get<std::string>(), definition[1]);
+    }
+    out += frame.substr(defsEnd, pageEnd - defsEnd);
+    for (const Json& container : artboard["containers"]) {
+      out += held.take("open:" + container["key"].get<std::string>(), container["open"]);
+      for (const Json& piece : container["pieces"]) {
+        out += held.take("object:" + piece[0].get<std::string>(), piece[1]);
+      }
+      out += "</g>\n";
+    }
+    return out + frame.substr(pageEnd);
+  }
+  static std::string artboardText(const Json& state) {
+    HeldPieces none;
+    return state.is_object() && state["artboard"].is_object()
+               ? artboardText(state["artboard"], none)
+               : std::string();
+  }
+
   std::string script() {
     auto reply = client_->Get("/api/script", pageHeaders());
     return reply ? reply->body : std::string();

@@ -78,7 +78,7 @@ TEST_F(ServeSafetyTest, RequestsThatDoNotComeFromThePageAreRefusedAndRunNothing)
   }
   const Json now = state();
   ASSERT_TRUE(now.is_object());
-  EXPECT_EQ(now["document"]["artboard"].get<std::string>().find("<path"), std::string::npos)
+  EXPECT_EQ(artboardText(now).find("<path"), std::string::npos)
       << "none of the refused requests drew anything";
 }
 

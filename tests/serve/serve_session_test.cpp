@@ -13,7 +13,7 @@ class ServeSessionTest : public ServeFixture {
  protected:
   // The handle value the artboard marked the front-most object of the first layer with.
   static uint64_t firstMarked(const Json& state) {
-    const std::string svg = state["document"]["artboard"];
+    const std::string svg = artboardText(state);
     const size_t at = svg.rfind("data-h=\"");
     return at == std::string::npos ? 0 : std::stoull(svg.substr(at + 8));
   }
@@ -40,7 +40,7 @@ TEST_F(ServeSessionTest, TheFirstStateShowsANewDocumentWithThePalette) {
   ASSERT_TRUE(first.is_object());
   EXPECT_GE(first["version"].get<uint64_t>(), 1u);
   EXPECT_EQ(first["document"]["width"], 612);
-  EXPECT_NE(first["document"]["artboard"].get<std::string>().find("<svg"), std::string::npos);
+  EXPECT_NE(first["artboard"]["frame"].get<std::string>().find("<svg"), std::string::npos);
   ASSERT_TRUE(first["palette"].is_object()) << "the palette shows from the start";
   EXPECT_FALSE(first["palette"]["items"].empty());
   EXPECT_EQ(first["dialog"], nullptr);
@@ -49,6 +49,52 @@ TEST_F(ServeSessionTest, TheFirstStateShowsANewDocumentWithThePalette) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->status, 200);
   EXPECT_EQ(picture->body.substr(1, 3), "PNG");
+}
+
+TEST_F(ServeSessionTest, APageIsSentOnlyThePiecesOfTheArtboardThatChanged) {
+  ASSERT_EQ(command({"rect", "10", "10", "50", "50", "as", "still"})["ok"], true);
+  ASSERT_EQ(command({"rect", "100", "10", "50", "50", "fill", "#1e88e5", "as", "moved"})["ok"],
+            true);
+  const Json before = state();
+  const uint64_t have = before["version"];
+  HeldPieces held;
+  const std::string first = artboardText(before["artboard"], held);
+
+  ASSERT_EQ(command({"move", "moved", "5", "0"})["ok"], true);
+  const Json after = state(have, have);
+  const Json whole = state(have);
+  ASSERT_TRUE(after.is_object() && whole.is_object());
+  ASSERT_EQ(after["version"], whole["version"]) << "nothing else happened in between";
+  // The frame and the rectangle that stayed come as null; the moved one comes again.
+  EXPECT_TRUE(after["artboard"]["frame"].is_null());
+  size_t sent = 0;
+  for (const Json& container : after["artboard"]["containers"]) {
+    EXPECT_TRUE(container["open"].is_null());
+    for (const Json& piece : container["pieces"]) sent += piece[1].is_null() ? 0 : 1;
+  }
+  EXPECT_EQ(sent, 1u) << after["artboard"].dump();
+  // Put together with what the page held, it is the picture a new page is sent whole.
+  const std::string now = artboardText(after["artboard"], held);
+  EXPECT_EQ(now, artboardText(whole));
+  EXPECT_NE(now, first);
+}
+
+// Compressing a state costs more time than the loopback saves: browsers take brotli, which the
+// HTTP library writes at its slowest setting.
+TEST_F(ServeSessionTest, StatesAndRepliesGoUncompressedToABrowserThatTakesCompression) {
+  httplib::Headers headers = pageHeaders();
+  headers.emplace("Accept-Encoding", "gzip, deflate, br, zstd");
+  client_->set_decompress(false);
+  auto reply = client_->Post("/api/action", headers, R"({"command": ["rect", 1, 1, 5, 5]})",
+                             "application/json");
+  auto current = client_->Get("/api/state?wait=0", headers);
+  for (const auto* answer : {&reply, &current}) {
+    ASSERT_TRUE(*answer);
+    EXPECT_EQ((*answer)->status, 200);
+    EXPECT_FALSE((*answer)->has_header("Content-Encoding"))
+        << (*answer)->get_header_value("Content-Encoding");
+    EXPECT_TRUE(Json::parse((*answer)->body, nullptr, false).is_object());
+  }
 }
 
 TEST_F(ServeSessionTest, ObjectsThePageNamesGetLabelsByTheirPlace) {
@@ -81,7 +127,7 @@ TEST_F(ServeSessionTest, ADialogWaitsForItsAnswerAndRefusesEverythingElse) {
   // The page marks the layer, the panel and the live copy; what the live copy's result art
   // holds is named by the live copy's mark alone. The edit art the drawing tools aim into since
   // Make is drawn on top, with marks of its own.
-  const std::string whole = state()["document"]["artboard"];
+  const std::string whole = artboardText(state());
   ASSERT_NE(whole.find("<g data-isolated=\"1\">"), std::string::npos) << whole;
   const std::string artboard = whole.substr(0, whole.find("<g data-isolated"));
   EXPECT_NE(artboard.find("data-plugin=\"1\""), std::string::npos) << artboard;

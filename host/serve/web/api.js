@@ -50,15 +50,29 @@ function publish(next) {
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
+let resyncWanted = false;
+
+// The page lost track of the artboard's pieces: the next request asks for the whole state.
+export function resync() {
+  resyncWanted = true;
+}
+
 // Long-polls the state for as long as the page is open; after a failure it waits a little
-// longer each time, up to a few seconds, and tries again.
+// longer each time, up to a few seconds, and tries again. have= names the version whose
+// artboard the page holds, so that the host sends only the pieces changed since.
 export async function pollState() {
   let after = null;
+  let have = 0;
   let pause = 250;
   for (;;) {
     try {
+      if (resyncWanted) {
+        resyncWanted = false;
+        after = null;
+        have = 0;
+      }
       // The first request answers at once with the state as it is.
-      const query = after === null ? 'after=0&wait=0' : `after=${after}`;
+      const query = after === null ? `after=0&wait=0&have=${have}` : `after=${after}&have=${have}`;
       const response = await fetch(`/api/state?${query}`, { cache: 'no-store' });
       if (!response.ok) throw new Error(`the state answered ${response.status}`);
       const next = await response.json();
@@ -66,8 +80,12 @@ export async function pollState() {
       if (typeof next.version === 'number' && (after === null || next.version > after)) {
         after = next.version;
         // A state the host could not make: the page keeps showing the last one.
-        if (next.error) showStatus(next.error, true);
-        else publish(next);
+        if (next.error) {
+          showStatus(next.error, true);
+        } else {
+          publish(next);
+          have = next.version;
+        }
       }
     } catch (error) {
       showStatus(`Lost the session (${error.message}); trying again…`, true);

@@ -1,6 +1,7 @@
 // The artboard: the host's SVG of the page, the selection drawn over it, and what the mouse
 // does there with each tool.
-import { command, commands, state } from './api.js';
+import { command, commands, resync, state } from './api.js';
+import { ArtboardPieces } from './artboard_pieces.js';
 import { showStatus } from './status.js';
 import {
   SVG_NS, elementsOf, handleOf, innermostObjectAt, looksLikePluginArt, topObjectAt,
@@ -11,7 +12,8 @@ const host = () => document.getElementById('artboard');
 let svg = null;
 let overlay = null;
 let zoom = 0; // 0 fits the page in the area
-let drawnArtboard = null;
+let pieces = new ArtboardPieces();
+let previewed = []; // elements moved on screen while a drag goes on
 let gesture = null;
 let pathPoints = [];
 
@@ -22,10 +24,17 @@ export function selectedHandles() {
   return state()?.document?.selection?.map((item) => item.h) ?? [];
 }
 
+// The canvas area's size, kept by a resize observer: reading it from the element after the
+// artboard changed would make the browser lay the page out first, in the middle of drawing.
+let areaSize = null;
+
 function fittedZoom(doc) {
-  const area = document.getElementById('canvas-area');
-  const across = (area.clientWidth - 32) / doc.width;
-  const up = (area.clientHeight - 56) / doc.height; // room for the isolation bar
+  if (!areaSize) {
+    const area = document.getElementById('canvas-area');
+    areaSize = { width: area.clientWidth, height: area.clientHeight };
+  }
+  const across = (areaSize.width - 32) / doc.width;
+  const up = (areaSize.height - 56) / doc.height; // room for the isolation bar
   return Math.max(0.05, Math.min(across, up));
 }
 
@@ -43,8 +52,9 @@ export function setZoom(next) {
 function applyZoom(doc) {
   if (!svg) return;
   const factor = effectiveZoom(doc);
-  svg.setAttribute('width', String(doc.width * factor));
-  svg.setAttribute('height', String(doc.height * factor));
+  const [width, height] = [String(doc.width * factor), String(doc.height * factor)];
+  if (svg.getAttribute('width') !== width) svg.setAttribute('width', width);
+  if (svg.getAttribute('height') !== height) svg.setAttribute('height', height);
 }
 
 // Page coordinates (points, vertical axis down) of a pointer event.
@@ -88,20 +98,24 @@ function drawIsolationBar(doc) {
 export function renderArtboard(fullState) {
   const doc = fullState.document;
   const area = host();
-  if (!doc) {
+  if (!doc || !fullState.artboard) {
     svg = null;
-    drawnArtboard = null;
+    pieces = new ArtboardPieces();
     area.textContent = 'No document is open: File > New document.';
     return;
   }
-  if (doc.artboard !== drawnArtboard || !svg) {
-    const parsed = new DOMParser().parseFromString(doc.artboard, 'image/svg+xml');
-    const root = parsed.documentElement;
-    if (root.nodeName !== 'svg') {
-      showStatus('The artboard could not be read', true);
-      return;
-    }
-    const next = document.importNode(root, true);
+  clearOffsets();
+  let next;
+  try {
+    next = pieces.apply(fullState.artboard);
+  } catch (error) {
+    // The page asks for the whole picture again and keeps showing this one meanwhile.
+    showStatus(`The artboard could not be drawn (${error.message}); reloading it`, true);
+    pieces = new ArtboardPieces();
+    resync();
+    return;
+  }
+  if (next !== svg || svg.parentElement !== area) {
     next.classList.add('page');
     overlay = document.createElementNS(SVG_NS, 'g');
     overlay.setAttribute('class', 'overlay');
@@ -109,7 +123,6 @@ export function renderArtboard(fullState) {
     if (svg && svg.parentElement === area) svg.replaceWith(next);
     else area.replaceChildren(next);
     svg = next;
-    drawnArtboard = doc.artboard;
   }
   area.classList.toggle('isolated', Boolean(doc.isolation));
   applyZoom(doc);
@@ -121,16 +134,29 @@ export function renderArtboard(fullState) {
 // Moving elements on screen while a drag goes on: a translation before their own transform.
 function showOffset(handles, dx, dy) {
   for (const element of elementsOf(svg, handles)) {
-    if (!element.dataset.ownTransform) {
+    if (element.dataset.ownTransform === undefined) {
       element.dataset.ownTransform = element.getAttribute('transform') ?? '';
+      previewed.push(element);
     }
     element.setAttribute('transform', `translate(${dx} ${dy}) ${element.dataset.ownTransform}`);
   }
   overlay.setAttribute('transform', `translate(${dx} ${-dy})`);
 }
 
+// Puts what a drag moved on screen back where the document has it.
+function clearOffsets() {
+  for (const element of previewed) {
+    const own = element.dataset.ownTransform;
+    if (own) element.setAttribute('transform', own);
+    else element.removeAttribute('transform');
+    delete element.dataset.ownTransform;
+  }
+  previewed = [];
+  overlay?.removeAttribute('transform');
+}
+
 function forgetDrawnArtboard() {
-  drawnArtboard = null;
+  clearOffsets();
   if (state()) renderArtboard(state());
 }
 
@@ -320,5 +346,9 @@ export function setUpArtboard() {
   });
   area.addEventListener('dblclick', onDoubleClick);
   onToolChange(() => cancelGesture());
-  window.addEventListener('resize', () => state()?.document && applyZoom(state().document));
+  new ResizeObserver(([entry]) => {
+    const area = entry.target;
+    areaSize = { width: area.clientWidth, height: area.clientHeight };
+    if (state()?.document) applyZoom(state().document);
+  }).observe(document.getElementById('canvas-area'));
 }

@@ -90,9 +90,16 @@ function renderTranscript(transcript) {
   view.scrollTop = view.scrollHeight;
 }
 
+// The lists as last drawn: most states leave them as they were.
+let drawnLists = null;
+
 export function renderPanels(state) {
-  renderSwatches(state.document);
-  renderSymbols(state.document);
+  const lists = JSON.stringify([state.document?.swatches, state.document?.symbols]);
+  if (lists !== drawnLists) {
+    drawnLists = lists;
+    renderSwatches(state.document);
+    renderSymbols(state.document);
+  }
   renderTranscript(state.transcript);
 }
 
