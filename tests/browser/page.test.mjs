@@ -222,6 +222,34 @@ describe('the artboard kept up to date in pieces', { skip }, () => {
           await run(page, ['undo'], ['undo'], ['redo'], ['group', 'a', 'b', 'as', 'ab'], ['delete', 'c']);
         },
       };
+      // The last step: a state that names a piece the page never had. The page asks for the
+      // whole picture again and goes on.
+      steps['a piece neither sent nor held'] = async () => {
+        let spoiled = false;
+        let askedWhole;
+        const wholeAgain = new Promise((resolve) => { askedWhole = resolve; });
+        await page.route('**/api/state*', async (route) => {
+          // The page's own polls name what they hold; the test's look-ups do not.
+          const have = new URL(route.request().url()).searchParams.get('have');
+          if (spoiled && have === '0') askedWhole();
+          const response = await route.fetch();
+          const json = await response.json();
+          if (!spoiled && have !== null && json.artboard?.containers?.length) {
+            spoiled = true;
+            json.artboard.containers[0].pieces.push(['999999', null]);
+          }
+          await route.fulfill({ response, json });
+        });
+        await run(page, ['move', 'ab', 5, 5]);
+        await settled(page);
+        await run(page, ['move', 'ab', 5, 5]);
+        await Promise.race([wholeAgain, new Promise((resolve, reject) => {
+          setTimeout(() => reject(new Error('the page did not ask for the whole picture')), 10000).unref();
+        })]);
+        // A poll still held by the handler is let go; its page polls again.
+        await page.unrouteAll({ behavior: 'ignoreErrors' });
+        await run(page, ['move', 'ab', -10, -10]);
+      };
       for (const [name, step] of Object.entries(steps)) {
         await step();
         await settled(page);

@@ -9,6 +9,15 @@ import { flipGroup } from './svg_tree.js';
 const WRAPPER_START =
   '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">';
 
+// The <svg> element of the text; an error when the text is not well-formed SVG.
+function readSvg(text) {
+  const root = new DOMParser().parseFromString(text, 'image/svg+xml').documentElement;
+  if (root.nodeName !== 'svg' || root.getElementsByTagName('parsererror').length > 0) {
+    throw new Error('a piece of the artboard could not be read');
+  }
+  return root;
+}
+
 // Puts exactly these elements into the parent, in this order, moving only those out of place.
 function placeInOrder(parent, elements) {
   const wanted = new Set(elements);
@@ -36,12 +45,7 @@ class Batch {
 
   parse() {
     if (this.texts.length === 0) return [];
-    const parsed = new DOMParser().parseFromString(
-      `${WRAPPER_START}${this.texts.join('')}</svg>`, 'image/svg+xml');
-    const root = parsed.documentElement;
-    if (root.nodeName !== 'svg' || root.getElementsByTagName('parsererror').length > 0) {
-      throw new Error('a piece of the artboard could not be read');
-    }
+    const root = readSvg(`${WRAPPER_START}${this.texts.join('')}</svg>`);
     const wrappers = [...document.importNode(root, true).children];
     if (wrappers.length !== this.texts.length) throw new Error('the artboard\'s pieces are out of step');
     return wrappers.map((wrapper) => {
@@ -65,9 +69,7 @@ export class ArtboardPieces {
   apply(board) {
     let svg = this.svg;
     if (board.frame !== null) {
-      const parsed = new DOMParser().parseFromString(board.frame, 'image/svg+xml');
-      if (parsed.documentElement.nodeName !== 'svg') throw new Error('the artboard could not be read');
-      svg = document.importNode(parsed.documentElement, true);
+      svg = document.importNode(readSvg(board.frame), true);
     }
     if (!svg) throw new Error('the artboard came without its frame');
 
