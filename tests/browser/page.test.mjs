@@ -423,7 +423,9 @@ describe('refused requests', { skip }, () => {
         assert.ok((await page.textContent('#status')).length > 0);
       }
       await drawRect(page, [50, 50], [90, 90], '#e53935');
-      assert.doesNotMatch(await page.getAttribute('#status', 'class') ?? '', /error/);
+      // The action's reply, which clears the error, may come after the state it drew.
+      await page.waitForSelector('#status:not(.error)');
+      assert.match(await page.textContent('#status'), /^✓ /);
       assert.equal((await pageState(page)).document.selection.length, 1);
     }, /status of 400/);
   });

@@ -2,7 +2,9 @@
 // event to the first animation frame after the new artboard is in the page. Not part of the
 // tests; run by hand after a build:
 //   MORVELLAN_HOST=build/host/cli/morvellan-host MORVELLAN_PLUGINS=build/plugins \
-//     node tests/browser/speed.mjs [OBJECTS...]      (default: 1000 10000)
+//     node tests/browser/speed.mjs [--pace MS] [OBJECTS...]      (default: 1000 10000)
+// Nudges follow one another as soon as the page has drawn the last one; --pace waits that long
+// between key presses instead, as a key held down repeats (about 33 ms) or a person taps.
 // The scene: a tile of 100 objects made a pattern, 50 rectangles painted with it, a live copy of
 // the swatch made from one of them, and plain objects up to the count asked for.
 import { launchBrowser, openSession, run, startHost } from './harness.mjs';
@@ -68,7 +70,7 @@ function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
 }
 
-async function measure(page) {
+async function measure(page, pace) {
   await page.evaluate(() => {
     window.nudgeSamples = [];
     window.replySamples = [];
@@ -96,14 +98,20 @@ async function measure(page) {
   });
   await page.focus('#artboard');
   for (let i = 0; i < NUDGES; ++i) {
+    const pressed = Date.now();
     await page.keyboard.press(i % 2 ? 'ArrowLeft' : 'ArrowRight');
     await page.waitForFunction((n) => window.nudgeSamples.length >= n, i + 1, { timeout: 20000 });
+    const left = pace - (Date.now() - pressed);
+    if (left > 0) await new Promise((resolve) => setTimeout(resolve, left));
   }
   const samples = await page.evaluate(() => [window.nudgeSamples, window.replySamples, window.stateSamples]);
   return samples.map((list) => [...list].sort((a, b) => a - b));
 }
 
-const counts = process.argv.slice(2).map(Number).filter((n) => n > 0);
+const words = process.argv.slice(2);
+const paceAt = words.indexOf('--pace');
+const pace = paceAt >= 0 ? Number(words.splice(paceAt, 2)[1]) || 0 : 0;
+const counts = words.map(Number).filter((n) => n > 0);
 const browser = await launchBrowser();
 try {
   for (const objects of counts.length ? counts : [1000, 10000]) {
@@ -114,10 +122,10 @@ try {
       const building = Date.now();
       await buildScene(page, objects);
       const built = ((Date.now() - building) / 1000).toFixed(1);
-      const [sorted, replies, states] = await measure(page);
+      const [sorted, replies, states] = await measure(page, pace);
       const svgObjects = await page.evaluate(() => document.querySelectorAll('#artboard [data-h]').length);
       console.log(`${objects} objects (${svgObjects} marked elements, scene built in ${built} s): ` +
-        `${NUDGES} nudges, p50 ${percentile(sorted, 50).toFixed(1)} ms, ` +
+        `${NUDGES} nudges${pace ? ` ${pace} ms apart` : ''}, p50 ${percentile(sorted, 50).toFixed(1)} ms, ` +
         `p95 ${percentile(sorted, 95).toFixed(1)} ms, max ${sorted[sorted.length - 1].toFixed(1)} ms; ` +
         `the action's reply: p50 ${percentile(replies, 50).toFixed(1)} ms, p95 ${percentile(replies, 95).toFixed(1)} ms; ` +
         `the state's answer: p50 ${percentile(states, 50).toFixed(1)} ms, p95 ${percentile(states, 95).toFixed(1)} ms`);
