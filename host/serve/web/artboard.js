@@ -104,7 +104,8 @@ export function renderArtboard(fullState) {
     area.textContent = 'No document is open: File > New document.';
     return;
   }
-  clearOffsets();
+  // A drag in progress keeps its preview; a state after it shows where the document has it.
+  if (gesture?.kind !== 'move') clearOffsets();
   let next;
   try {
     next = pieces.apply(fullState.artboard);
