@@ -20,33 +20,29 @@ SvgPage exportSvgPage(Host& host, const Document& document, const SvgPageOptions
   SvgPage page;
   svg::SvgWriter writer(host.documents(), document);
   writer.markObjects(options.markObjects);
-  const auto writeContainer = [&writer, &page](const Art& group, std::string key,
-                                               std::string open) {
-    std::vector<const Art*> children;
-    if (!writer.openContainer(group, open, children)) return;
-    SvgContainer& container = page.containers.emplace_back();
-    container.key = std::move(key);
-    container.open = std::move(open);
-    for (const Art* child : children) {
-      std::string text;
-      writer.writeArt(*child, text);
-      if (!text.empty())
-        container.pieces.push_back({std::to_string(child->handle), std::move(text)});
-    }
+  // An object drawn as a piece of its own, when it draws anything.
+  const auto writePiece = [&writer](const Art& art, std::vector<SvgPiece>& pieces) {
+    std::string text;
+    writer.writeArt(art, text);
+    if (!text.empty()) pieces.push_back({std::to_string(art.handle), std::move(text)});
   };
   // Layers front to back in the document: the back one is drawn first.
   for (auto layer = document.layers.rbegin(); layer != document.layers.rend(); ++layer) {
-    if ((*layer)->visible)
-      writeContainer(*(*layer)->group, std::to_string((*layer)->group->handle), {});
+    if (!(*layer)->visible) continue;
+    const Art& group = *(*layer)->group;
+    std::string open;
+    std::vector<const Art*> children;
+    if (!writer.openContainer(group, open, children)) continue;
+    SvgContainer& container = page.containers.emplace_back();
+    container.key = std::to_string(group.handle);
+    container.open = std::move(open);
+    for (const Art* child : children) writePiece(*child, container.pieces);
   }
   if (options.onTop != nullptr) {
-    std::string text;
-    writer.writeArt(*options.onTop, text);
     SvgContainer& top = page.containers.emplace_back();
     top.key = "top";
     top.open = "<g data-isolated=\"1\">\n";
-    if (!text.empty())
-      top.pieces.push_back({std::to_string(options.onTop->handle), std::move(text)});
+    writePiece(*options.onTop, top.pieces);
   }
   for (auto& [id, text] : writer.definitionList())
     page.definitions.push_back({id, std::move(text)});

@@ -8,29 +8,34 @@ namespace {
 
 using Json = nlohmann::json;
 
-void appendText(std::string& out, const std::shared_ptr<const std::string>& text, uint64_t version,
-                uint64_t have) {
-  if (have != 0 && version <= have) {
-    out += "null";
-  } else {
-    out += Json(*text).dump(-1, ' ', false, Json::error_handler_t::replace);
+// Appends [first, ..., last] with each element written by write.
+template <typename List, typename Write>
+void appendList(std::string& out, const List& list, Write write) {
+  out += '[';
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (i != 0) out += ',';
+    write(list[i]);
   }
+  out += ']';
 }
 
 }  // namespace
 
 std::shared_ptr<const ArtboardPieces> ArtboardPieces::next(const ArtboardPieces* previous,
                                                            SvgPage page, uint64_t version) {
-  std::unordered_map<std::string, const Piece*> definitions, objects, openings;
+  // The previous pieces by key; definitions, objects and openings (the frame among them) have
+  // keys of their own kinds.
+  using Table = std::unordered_map<std::string, const Piece*>;
+  Table definitions, objects, openings;
   if (previous != nullptr) {
+    openings.emplace(previous->frame_.key, &previous->frame_);
     for (const Piece& piece : previous->definitions_) definitions.emplace(piece.key, &piece);
     for (const Container& container : previous->containers_) {
       openings.emplace(container.opening.key, &container.opening);
       for (const Piece& piece : container.pieces) objects.emplace(piece.key, &piece);
     }
   }
-  const auto take = [version](const std::unordered_map<std::string, const Piece*>& earlier,
-                              std::string key, std::string text) {
+  const auto take = [version](const Table& earlier, std::string key, std::string text) {
     if (const auto found = earlier.find(key);
         found != earlier.end() && *found->second->text == text) {
       return *found->second;
@@ -39,12 +44,7 @@ std::shared_ptr<const ArtboardPieces> ArtboardPieces::next(const ArtboardPieces*
   };
 
   auto pieces = std::make_shared<ArtboardPieces>();
-  std::string frame = page.frame();
-  if (previous != nullptr && *previous->frame_.text == frame) {
-    pieces->frame_ = previous->frame_;
-  } else {
-    pieces->frame_ = {"frame", std::make_shared<const std::string>(std::move(frame)), version};
-  }
+  pieces->frame_ = take(openings, "frame", page.frame());
   pieces->definitions_.reserve(page.definitions.size());
   for (SvgPiece& definition : page.definitions) {
     pieces->definitions_.push_back(
@@ -63,35 +63,32 @@ std::shared_ptr<const ArtboardPieces> ArtboardPieces::next(const ArtboardPieces*
 }
 
 std::string ArtboardPieces::json(uint64_t have) const {
-  const auto appendPiece = [have](std::string& out, const Piece& piece) {
-    out += Json(piece.key).dump();
-    out += ',';
-    appendText(out, piece.text, piece.version, have);
-  };
-  std::string out = "{\"frame\":";
-  appendText(out, frame_.text, frame_.version, have);
-  out += ",\"definitions\":[";
-  for (size_t i = 0; i < definitions_.size(); ++i) {
-    out += i == 0 ? "[" : ",[";
-    appendPiece(out, definitions_[i]);
-    out += ']';
-  }
-  out += "],\"containers\":[";
-  for (size_t i = 0; i < containers_.size(); ++i) {
-    const Container& container = containers_[i];
-    out += i == 0 ? "{\"key\":" : ",{\"key\":";
-    out += Json(container.opening.key).dump();
-    out += ",\"open\":";
-    appendText(out, container.opening.text, container.opening.version, have);
-    out += ",\"pieces\":[";
-    for (size_t j = 0; j < container.pieces.size(); ++j) {
-      out += j == 0 ? "[" : ",[";
-      appendPiece(out, container.pieces[j]);
-      out += ']';
+  std::string out;
+  const auto appendText = [&out, have](const Piece& piece) {
+    if (have != 0 && piece.version <= have) {
+      out += "null";
+    } else {
+      out += Json(*piece.text).dump(-1, ' ', false, Json::error_handler_t::replace);
     }
-    out += "]}";
-  }
-  return out + "]}";
+  };
+  const auto appendPiece = [&out, &appendText](const Piece& piece) {
+    out += '[' + Json(piece.key).dump() + ',';
+    appendText(piece);
+    out += ']';
+  };
+  out += "{\"frame\":";
+  appendText(frame_);
+  out += ",\"definitions\":";
+  appendList(out, definitions_, appendPiece);
+  out += ",\"containers\":";
+  appendList(out, containers_, [&](const Container& container) {
+    out += "{\"key\":" + Json(container.opening.key).dump() + ",\"open\":";
+    appendText(container.opening);
+    out += ",\"pieces\":";
+    appendList(out, container.pieces, appendPiece);
+    out += '}';
+  });
+  return out + '}';
 }
 
 }  // namespace refhost::serve

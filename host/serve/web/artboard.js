@@ -4,7 +4,7 @@ import { command, commands, resync, state } from './api.js';
 import { ArtboardPieces } from './artboard_pieces.js';
 import { showStatus } from './status.js';
 import {
-  SVG_NS, elementsOf, handleOf, innermostObjectAt, looksLikePluginArt, topObjectAt,
+  SVG_NS, elementsOf, handleOf, innermostObjectAt, isPluginArt, topObjectAt,
 } from './svg_tree.js';
 import { currentTool, onToolChange, paintWords } from './tools.js';
 
@@ -314,15 +314,11 @@ export function cancelGesture() {
   return hadPath;
 }
 
-// Double-click enters a group or a live copy's edit art. Plug-in art cannot be told from a group
-// by its elements alone, so when the first guess is refused the other is tried.
-async function enter(object) {
+// Double-click enters a group, or a live copy's edit art: the artboard marks live copies.
+function enter(object) {
   const h = handleOf(object);
-  const asGroup = [['isolate', ref(h)]];
-  const asPluginArt = [['select', ref(h)], ['isolate', '@sel/edit']];
-  const [first, second] = looksLikePluginArt(object) ? [asPluginArt, asGroup] : [asGroup, asPluginArt];
-  const reply = await commands(first);
-  if (!reply.ok) await commands(second);
+  if (isPluginArt(object)) commands([['select', ref(h)], ['isolate', '@sel/edit']]);
+  else command(['isolate', ref(h)]);
 }
 
 function onDoubleClick(event) {

@@ -46,7 +46,7 @@ export function innermostObjectAt(target, svg) {
 
 // Plug-in art (a live copy) is a group marked data-plugin around its result art, whose
 // objects carry no marks of their own.
-export function looksLikePluginArt(element) {
+export function isPluginArt(element) {
   return element.hasAttribute('data-plugin');
 }
 
