@@ -265,6 +265,30 @@ describe('the artboard kept up to date in pieces', { skip }, () => {
   });
 });
 
+describe('entering and leaving', { skip }, () => {
+  test('a double click enters a live copy\'s edit art or a group, and Escape leaves', async () => {
+    await withSession(async (page) => {
+      await liveCopyScene(page);
+      await run(page, ['rect', 420, 100, 40, 40, 'fill', '#e53935', 'as', 'm1'],
+        ['rect', 470, 100, 40, 40, 'fill', '#fdd835', 'as', 'm2'], ['group', 'm1', 'm2', 'as', 'pair']);
+      await settled(page);
+      // The live copy lies beside the rectangles, its dot in the middle.
+      const cases = [
+        { name: 'the live copy', at: [306, 396], kind: 'edit' },
+        { name: 'the group', at: [440, 120], kind: 'group' },
+      ];
+      for (const { name, at, kind } of cases) {
+        await act(page, () => clickOnPage(page, ...at, { clickCount: 2 }));
+        await page.waitForFunction(() => document.body.dataset.version && !document.getElementById('isolation-bar').hidden);
+        assert.equal((await pageState(page)).document.isolation?.kind, kind, name);
+        await act(page, () => page.keyboard.press('Escape'));
+        await settled(page);
+        assert.equal((await pageState(page)).document.isolation, null, `${name}: left`);
+      }
+    });
+  });
+});
+
 describe('dialogs, alerts and the history', { skip }, () => {
   test('the New dialog survives a reload, a refused name shows an alert, and undo and redo carry the step names', async () => {
     await withSession(async (page) => {

@@ -327,7 +327,10 @@ function onDoubleClick(event) {
   if (tool === 'path') {
     finishPath();
   } else if (tool === 'select') {
-    const object = topObjectAt(event.target, svg, state().document.isolation);
+    // The artboard holds the pointer from the press on, so the event names it as its target,
+    // not the element under the pointer.
+    const under = document.elementFromPoint(event.clientX, event.clientY);
+    const object = topObjectAt(under, svg, state().document.isolation);
     if (object && object.tagName === 'g') enter(object);
   }
 }
